@@ -1,0 +1,32 @@
+#include "support/BundleHost.h"
+
+namespace vaskebrin::test
+{
+juce::File BundleHost::getModuleFile()
+{
+    return juce::File (KELVO_VST3_MODULE_FILE);
+}
+
+juce::File BundleHost::getBundle()
+{
+    // <bundle>.vst3/Contents/<architecture>/<module>.so
+    return getModuleFile().getParentDirectory().getParentDirectory().getParentDirectory();
+}
+
+juce::PluginDescription BundleHost::getDescription()
+{
+    juce::OwnedArray<juce::PluginDescription> descriptions;
+    format.findAllTypesForFile (descriptions, getBundle().getFullPathName());
+
+    if (descriptions.isEmpty())
+        return {};
+
+    return *descriptions.getFirst();
+}
+
+std::unique_ptr<juce::AudioPluginInstance> BundleHost::createInstance (double sampleRate, int blockSize)
+{
+    juce::String error;
+    return format.createInstanceFromDescription (getDescription(), sampleRate, blockSize, error);
+}
+} // namespace vaskebrin::test
