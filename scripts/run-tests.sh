@@ -7,6 +7,9 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build/tests"
 jobs="$(nproc)"
 
+# Lets ccache share results between checkouts in different folders.
+export CCACHE_BASEDIR="$root"
+
 "$root/scripts/install-dependencies.sh" --tests
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVO_BUILD_TESTS=ON > /dev/null
