@@ -1,0 +1,48 @@
+#include "editor/FileManagerReveal.h"
+
+#if JUCE_LINUX || JUCE_BSD
+    #include <sys/wait.h>
+    #include <unistd.h>
+#endif
+
+namespace vaskebrin
+{
+#if JUCE_LINUX || JUCE_BSD
+namespace
+{
+// Double fork, so the opener is adopted by init and never lingers as our zombie.
+void startDetached (const char* program, const char* argument)
+{
+    char* const arguments[] = { const_cast<char*> (program), const_cast<char*> (argument), nullptr };
+
+    const auto child = fork();
+
+    if (child == 0)
+    {
+        setsid();
+
+        if (fork() == 0)
+            execvp (program, arguments);
+
+        _exit (0);
+    }
+
+    if (child > 0)
+        waitpid (child, nullptr, 0);
+}
+} // namespace
+
+void revealInFileManager (const juce::File& file)
+{
+    const auto folder = file.isDirectory() ? file : file.getParentDirectory();
+
+    if (folder.isDirectory())
+        startDetached ("xdg-open", folder.getFullPathName().toRawUTF8());
+}
+#else
+void revealInFileManager (const juce::File& file)
+{
+    file.revealToUser();
+}
+#endif
+} // namespace vaskebrin
