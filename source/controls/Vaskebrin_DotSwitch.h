@@ -8,8 +8,7 @@ namespace vaskebrin
 {
 // An on/off control: a small ring, filled while the parameter is on. Every press turns the
 // parameter to the other state inside one host gesture.
-class Vaskebrin_DotSwitch : public juce::Component
-    , public Vaskebrin_ParameterListener
+class Vaskebrin_DotSwitch : public juce::Component, public Vaskebrin_ParameterListener
 {
 public:
     Vaskebrin_DotSwitch (juce::AudioProcessorValueTreeState& tree, juce::String parameterID);

@@ -9,8 +9,7 @@ namespace vaskebrin
 // The rotary control: a pointer dot swept round a disc, turned by vertical drags and set
 // back to the parameter's default by a double click or an Alt click. Every press is one
 // host gesture.
-class Vaskebrin_Knob : public juce::Component
-    , public Vaskebrin_ParameterListener
+class Vaskebrin_Knob : public juce::Component, public Vaskebrin_ParameterListener
 {
 public:
     Vaskebrin_Knob (juce::AudioProcessorValueTreeState& tree, juce::String parameterID);

@@ -9,8 +9,7 @@ namespace vaskebrin
 // The tempo-synced rate as a fraction in a ring: the numerator's digits over a bar with its
 // sign beside it, the denominator below. A vertical drag on the upper half changes the
 // numerator, on the lower half the denominator; a double click or an Alt click resets both.
-class Vaskebrin_RatioKnob : public juce::Component
-    , public Vaskebrin_ParameterListener
+class Vaskebrin_RatioKnob : public juce::Component, public Vaskebrin_ParameterListener
 {
 public:
     Vaskebrin_RatioKnob (juce::AudioProcessorValueTreeState& tree, juce::String numeratorID, juce::String denominatorID);

@@ -88,7 +88,8 @@ TEST_F (KnobTest, DraggingPastAnEndHoldsThereAndTurnsBackAtOnce)
     auto knob = makeKnob (kParameter_Feedback);
     test::SyntheticMouse mouse (*knob);
 
-    const std::pair<float, float> moves[] = { // travel up, then the value
+    // Travel upwards, then the value it leaves.
+    const std::pair<float, float> moves[] = {
         { 300.0f, 1.0f },
         { 100.0f, 1.0f },
         { -10.0f, 0.97f },
@@ -122,7 +123,8 @@ TEST_F (KnobTest, ResetPressesSetTheDefaultInsideTheirGestureAndBlockTheDrag)
         juce::StringArray expectedGestures;
     };
 
-    const auto dragUp = [] (test::SyntheticMouse& mouse, float travel) {
+    const auto dragUpAndRelease = [] (test::SyntheticMouse& mouse, float travel)
+    {
         mouse.drag (centre - juce::Point<float> (0.0f, travel));
         mouse.release (centre - juce::Point<float> (0.0f, travel));
     };
@@ -130,28 +132,31 @@ TEST_F (KnobTest, ResetPressesSetTheDefaultInsideTheirGestureAndBlockTheDrag)
     const Case cases[] = {
         { "double click",
           0.2f,
-          [&] (test::SyntheticMouse& mouse) {
+          [&] (test::SyntheticMouse& mouse)
+          {
               mouse.click (centre);
               mouse.press (centre, {}, 2);
-              dragUp (mouse, 50.0f);
+              dragUpAndRelease (mouse, 50.0f);
           },
           0.75f,
           { "begin Feedback", "end Feedback", "begin Feedback", "change Feedback", "end Feedback" } },
         { "Alt press, then a plain drag",
           0.2f,
-          [&] (test::SyntheticMouse& mouse) {
+          [&] (test::SyntheticMouse& mouse)
+          {
               mouse.press (centre, test::withAlt);
-              dragUp (mouse, 50.0f);
+              dragUpAndRelease (mouse, 50.0f);
               mouse.press (centre);
-              dragUp (mouse, 10.0f);
+              dragUpAndRelease (mouse, 10.0f);
           },
           0.78f,
           { "begin Feedback", "change Feedback", "end Feedback", "begin Feedback", "change Feedback", "end Feedback" } },
         { "Alt press at the default",
           0.75f,
-          [&] (test::SyntheticMouse& mouse) {
+          [&] (test::SyntheticMouse& mouse)
+          {
               mouse.press (centre, test::withAlt);
-              dragUp (mouse, 50.0f);
+              dragUpAndRelease (mouse, 50.0f);
           },
           0.75f,
           { "begin Feedback", "end Feedback" } },

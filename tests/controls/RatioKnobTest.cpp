@@ -125,7 +125,8 @@ TEST_F (RatioKnobTest, ResetPressesSetBothDefaultsWithoutAGesture)
 
     const Case cases[] = {
         { "double click on the upper half",
-          [] (test::SyntheticMouse& mouse) {
+          [] (test::SyntheticMouse& mouse)
+          {
               mouse.click (at (upperHalf));
               mouse.press (at (upperHalf), {}, 2);
               mouse.drag (at (upperHalf - 30.0f));
@@ -133,13 +134,15 @@ TEST_F (RatioKnobTest, ResetPressesSetBothDefaultsWithoutAGesture)
           },
           { "begin RateNumerator", "end RateNumerator", "change RateNumerator", "change RateDenominator" } },
         { "double click on the lower half",
-          [] (test::SyntheticMouse& mouse) {
+          [] (test::SyntheticMouse& mouse)
+          {
               mouse.click (at (lowerHalf));
               mouse.click (at (lowerHalf), {}, 2);
           },
           { "begin RateDenominator", "end RateDenominator", "change RateNumerator", "change RateDenominator" } },
         { "Alt press, then a plain drag",
-          [] (test::SyntheticMouse& mouse) {
+          [] (test::SyntheticMouse& mouse)
+          {
               mouse.press (at (lowerHalf), test::withAlt);
               mouse.drag (at (lowerHalf - 30.0f), test::withAlt);
               mouse.release (at (lowerHalf - 30.0f));
@@ -196,7 +199,8 @@ TEST_F (RatioKnobTest, DrawsTheFractionWithTheSignBesideTheBar)
         { "ratio-knob-unsigned", "NoSuchParameter", 0, 4, false, "0", "4" },
     };
 
-    const auto digitsWidth = [] (const juce::String& digits) {
+    const auto digitsWidth = [] (const juce::String& digits)
+    {
         juce::GlyphArrangement glyphs;
         glyphs.addLineOfText (Fonts::time(), digits, 0.0f, 0.0f);
         juce::Path outline;
