@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace vaskebrin;
@@ -22,6 +23,21 @@ struct ClickCounter : juce::Button::Listener
 
     int clicks = 0;
 };
+
+// How many clicks the owner hears from one press and release in the middle of the button.
+int clicksHeardFromOneClick (juce::Button& button)
+{
+    ClickCounter owner;
+    button.addListener (&owner);
+
+    {
+        test::WindowMouse mouse (button);
+        mouse.click (button.getLocalBounds().getCentre().toFloat());
+    }
+
+    button.removeListener (&owner);
+    return owner.clicks;
+}
 
 // Pixels that the glyph must cover in full, and pixels it must leave (all but) empty.
 struct Glyph
@@ -97,7 +113,7 @@ juce::Rectangle<int> inkBounds (const juce::Image& image)
 // A click fires at the press, the down colour shows while the button is held, and letting
 // go, inside or outside, fires nothing more.
 template <typename Expectation>
-void expectFiresOnPressOnly (juce::Button& button, Expectation expectDrawnIn)
+void expectFiresOnPressOnly (juce::Button& button, juce::Colour normal, juce::Colour held, Expectation expectDrawnIn)
 {
     ClickCounter owner;
     button.addListener (&owner);
@@ -114,17 +130,17 @@ void expectFiresOnPressOnly (juce::Button& button, Expectation expectDrawnIn)
             mouse.press (inside);
             EXPECT_EQ (owner.clicks, clicksBefore + 1);
             EXPECT_TRUE (button.isDown());
-            expectDrawnIn (vaskebrin::buttonDownColourId);
+            expectDrawnIn (held);
 
             mouse.dragTo (releaseAt);
             EXPECT_TRUE (button.isDown());
-            expectDrawnIn (vaskebrin::buttonDownColourId);
+            expectDrawnIn (held);
 
             mouse.release (releaseAt);
             test::pumpMessages (20);
             EXPECT_EQ (owner.clicks, clicksBefore + 1);
             EXPECT_FALSE (button.isDown());
-            expectDrawnIn (vaskebrin::buttonColourId);
+            expectDrawnIn (normal);
         }
     }
 
@@ -154,8 +170,8 @@ TEST (ShapeButton, DrawsInTheColoursItsOwnerSets)
     button.setColour (vaskebrin::buttonColourId, Colours::blue);
     button.setColour (vaskebrin::buttonDownColourId, Colours::red);
 
-    expectFiresOnPressOnly (button, [&] (int colourId) {
-        expectGlyph (test::paintComponent (button), glyphOf (Vaskebrin_ShapeButton::box), colourId == vaskebrin::buttonColourId ? Colours::blue : Colours::red);
+    expectFiresOnPressOnly (button, Colours::blue, Colours::red, [&] (juce::Colour colour) {
+        expectGlyph (test::paintComponent (button), glyphOf (Vaskebrin_ShapeButton::box), colour);
     });
 }
 
@@ -165,8 +181,8 @@ TEST (ShapeButton, FiresOnPressAndShowsPureWhiteAndGreyByDefault)
     button.setSize (20, 20);
     button.setShape (Vaskebrin_ShapeButton::rightChevron);
 
-    expectFiresOnPressOnly (button, [&] (int colourId) {
-        expectGlyph (test::paintComponent (button), glyphOf (Vaskebrin_ShapeButton::rightChevron), colourId == vaskebrin::buttonColourId ? juce::Colours::white : juce::Colours::grey);
+    expectFiresOnPressOnly (button, juce::Colours::white, juce::Colours::grey, [&] (juce::Colour colour) {
+        expectGlyph (test::paintComponent (button), glyphOf (Vaskebrin_ShapeButton::rightChevron), colour);
     });
 }
 
@@ -193,14 +209,7 @@ TEST (ShapeButton, ShapeOutsideTheSixIsBlankButStillClickable)
         button.setShape (shape);
         EXPECT_TRUE (test::isBlank (test::paintComponent (button))) << "shape " << shape;
 
-        ClickCounter owner;
-        button.addListener (&owner);
-        {
-            test::WindowMouse mouse (button);
-            mouse.click ({ 10.0f, 10.0f });
-        }
-        button.removeListener (&owner);
-        EXPECT_EQ (owner.clicks, 1) << "shape " << shape;
+        EXPECT_EQ (clicksHeardFromOneClick (button), 1) << "shape " << shape;
     }
 }
 
@@ -229,8 +238,8 @@ TEST (TextButton, FiresOnPressAndShowsThePaletteWhiteAndGreyByDefault)
     button.setText ("Default");
     test::savePicture (test::paintComponent (button, Colours::background), "TextButton");
 
-    expectFiresOnPressOnly (button, [&] (int colourId) {
-        expectTextColour (test::paintComponent (button), colourId == vaskebrin::buttonColourId ? Colours::white : Colours::grey);
+    expectFiresOnPressOnly (button, Colours::white, Colours::grey, [&] (juce::Colour colour) {
+        expectTextColour (test::paintComponent (button), colour);
     });
 }
 
@@ -274,14 +283,7 @@ TEST (TextButton, EmptyTextDrawsNothingButStillClicks)
     button.setSize (198, 20);
     EXPECT_TRUE (test::isBlank (test::paintComponent (button)));
 
-    ClickCounter owner;
-    button.addListener (&owner);
-    {
-        test::WindowMouse mouse (button);
-        mouse.click ({ 99.0f, 10.0f });
-    }
-    button.removeListener (&owner);
-    EXPECT_EQ (owner.clicks, 1);
+    EXPECT_EQ (clicksHeardFromOneClick (button), 1);
 }
 
 TEST (TextButton, SettingTextAlwaysRepaints)
