@@ -2,7 +2,7 @@
 
 #include "controls/ColourIds.h"
 #include "controls/Colours.h"
-#include "controls/Strokes.h"
+#include "controls/GlyphStroke.h"
 
 namespace vaskebrin
 {
@@ -41,7 +41,7 @@ void Vaskebrin_DotSwitch::paint (juce::Graphics& g)
 
     juce::Path ring;
     ring.addEllipse (dot);
-    g.strokePath (ring, Strokes::line);
+    g.strokePath (ring, kGlyphStroke);
 
     if (switchedOn)
         g.fillEllipse (dot);

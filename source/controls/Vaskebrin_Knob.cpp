@@ -2,7 +2,7 @@
 
 #include "controls/ColourIds.h"
 #include "controls/Colours.h"
-#include "controls/Strokes.h"
+#include "controls/GlyphStroke.h"
 
 namespace vaskebrin
 {
@@ -91,7 +91,7 @@ void Vaskebrin_Knob::paint (juce::Graphics& g)
     {
         juce::Path ring;
         ring.addEllipse (face);
-        g.strokePath (ring, Strokes::line);
+        g.strokePath (ring, kGlyphStroke);
         return;
     }
 

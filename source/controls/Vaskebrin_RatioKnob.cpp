@@ -3,7 +3,7 @@
 #include "controls/ColourIds.h"
 #include "controls/Colours.h"
 #include "controls/Fonts.h"
-#include "controls/Strokes.h"
+#include "controls/GlyphStroke.h"
 
 namespace vaskebrin
 {
@@ -109,7 +109,7 @@ void Vaskebrin_RatioKnob::paint (juce::Graphics& g)
 
     juce::Path ring;
     ring.addEllipse (7.0f, 7.0f, w - 14.0f, h - 14.0f);
-    g.strokePath (ring, Strokes::line);
+    g.strokePath (ring, kGlyphStroke);
 
     g.fillRoundedRectangle (24.0f, c - 1.0f, static_cast<float> (getWidth() - 48), 1.5f, 1.0f);
 

@@ -1,24 +1,16 @@
 #pragma once
 
-#include "processor/VaskebrinTemplateAudioProcessor.h"
 #include "support/HostRecorder.h"
-#include "support/TemporaryHome.h"
-
-#include <gtest/gtest.h>
+#include "support/ProcessorTreeTest.h"
 
 #include <memory>
 
 namespace vaskebrin::test
 {
 // A control's world: the processor's real parameter tree, and a log of what the host hears.
-class ControlFixture : public testing::Test
+class ControlFixture : public ProcessorTreeTest
 {
 protected:
-    juce::RangedAudioParameter& parameter (const juce::String& identifier)
-    {
-        return *processor.parameters.getParameter (identifier);
-    }
-
     // A control on the tree, at the size the panel gives it.
     template <typename Control, typename... Identifiers>
     std::unique_ptr<Control> makeControl (int width, int height, const Identifiers&... identifiers)
@@ -56,8 +48,6 @@ protected:
         return events;
     }
 
-    TemporaryHome home;
-    VaskebrinTemplateAudioProcessor processor;
     HostRecorder host { processor };
 };
 } // namespace vaskebrin::test

@@ -1,9 +1,0 @@
-#pragma once
-
-#include <juce_graphics/juce_graphics.h>
-
-namespace vaskebrin::Strokes
-{
-// Every stroked glyph, curve and ring of the editor: a line 2 wide, curved joints, rounded ends.
-inline const juce::PathStrokeType line { 2.0f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded };
-} // namespace vaskebrin::Strokes
