@@ -11,6 +11,16 @@ juce::Image paintComponent (juce::Component& component, juce::Colour background)
     return image;
 }
 
+bool isBlank (const juce::Image& image)
+{
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            if (image.getPixelAt (x, y).getAlpha() != 0)
+                return false;
+
+    return true;
+}
+
 void savePicture (const juce::Image& image, const juce::String& name)
 {
     const auto folder = juce::File (KELVO_TEST_PICTURES_FOLDER);

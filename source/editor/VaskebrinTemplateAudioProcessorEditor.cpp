@@ -1,0 +1,56 @@
+#include "editor/VaskebrinTemplateAudioProcessorEditor.h"
+
+#include "controls/Colours.h"
+#include "processor/ParameterIdentifiers.h"
+#include "processor/VaskebrinTemplateAudioProcessor.h"
+
+VaskebrinTemplateAudioProcessorEditor::VaskebrinTemplateAudioProcessorEditor (VaskebrinTemplateAudioProcessor& processorToUse)
+    : AudioProcessorEditor (processorToUse)
+    , processor (processorToUse)
+    , info { this, 498, 330, 1.0f, 0.2f, 0.8f, 2.0f }
+    , panel (processorToUse, info)
+{
+    panel.setBounds (0, 0, info.width, info.height);
+    addAndMakeVisible (panel);
+
+    info.setScale (static_cast<float> (processor.preferences.getPreference ("EditorScale", 1.0)));
+
+    processor.parameters.addParameterListener (vaskebrin::kParameter_Sync, this);
+}
+
+VaskebrinTemplateAudioProcessorEditor::~VaskebrinTemplateAudioProcessorEditor()
+{
+    processor.parameters.removeParameterListener (vaskebrin::kParameter_Sync, this);
+    cancelPendingUpdate();
+}
+
+void VaskebrinTemplateAudioProcessorEditor::paint (juce::Graphics& g)
+{
+    g.fillAll (vaskebrin::Colours::background);
+}
+
+void VaskebrinTemplateAudioProcessorEditor::resized()
+{
+    panel.setTransform (juce::AffineTransform::scale (info.scale));
+}
+
+void VaskebrinTemplateAudioProcessorEditor::parameterChanged (const juce::String& parameterID, float newValue)
+{
+    if (parameterID != vaskebrin::kParameter_Sync)
+        return;
+
+    if (juce::MessageManager::existsAndIsCurrentThread())
+    {
+        cancelPendingUpdate();
+        panel.showRateControls (newValue != 0.0f);
+    }
+    else
+    {
+        triggerAsyncUpdate();
+    }
+}
+
+void VaskebrinTemplateAudioProcessorEditor::handleAsyncUpdate()
+{
+    panel.showRateControls (processor.parameters.getRawParameterValue (vaskebrin::kParameter_Sync)->load() != 0.0f);
+}
