@@ -9,14 +9,6 @@ namespace vaskebrin
 {
 namespace
 {
-enum Shape
-{
-    leftChevron = 2,
-    rightChevron = 3,
-    plus = 4,
-    box = 5
-};
-
 // A Factory preset is saved into the User folder beside it, under the same name.
 juce::String userFolderVersionOf (const juce::String& presetPath)
 {
@@ -42,10 +34,10 @@ PresetController::PresetController (juce::Component& parentToUse, PresetManager&
         int x;
         int shape;
     } glyphButtons[] = {
-        { previousButton, width - 111, leftChevron },
-        { nextButton, width - 86, rightChevron },
-        { loadButton, width - 61, box },
-        { saveButton, width - 34, plus },
+        { previousButton, width - 111, Vaskebrin_ShapeButton::leftChevron },
+        { nextButton, width - 86, Vaskebrin_ShapeButton::rightChevron },
+        { loadButton, width - 61, Vaskebrin_ShapeButton::box },
+        { saveButton, width - 34, Vaskebrin_ShapeButton::plus },
     };
 
     for (const auto& glyph : glyphButtons)

@@ -10,12 +10,6 @@ namespace vaskebrin
 {
 namespace
 {
-enum Shape
-{
-    topLeftCorner = 0,
-    bottomRightCorner = 1
-};
-
 constexpr int knobRowY = 212;
 constexpr int knobSize = 62;
 
@@ -53,8 +47,8 @@ Vaskebrin_Editor::Vaskebrin_Editor (VaskebrinTemplateAudioProcessor& processorTo
         juce::Rectangle<int> bounds;
         int shape;
     } scaleButtons[] = {
-        { scaleDownButton, { 0, 0, 20, 20 }, topLeftCorner },
-        { scaleUpButton, { info->width - 20, info->height - 20, 20, 20 }, bottomRightCorner },
+        { scaleDownButton, { 0, 0, 20, 20 }, Vaskebrin_ShapeButton::topLeftCorner },
+        { scaleUpButton, { info->width - 20, info->height - 20, 20, 20 }, Vaskebrin_ShapeButton::bottomRightCorner },
     };
 
     for (const auto& corner : scaleButtons)
