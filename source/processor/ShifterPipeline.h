@@ -8,7 +8,8 @@ namespace vaskebrin
 // running each unit's processSamples() one stage after the other. A single unit spends most of
 // each sample waiting for its own previous output (the feedback), so the pipeline interleaves:
 // while stage k works on sample i, stage k + 1 works on sample i - 1, and the left and right
-// units of a stage share the two lanes of an SSE2 register. The units are not sanitised here.
+// units of a stage, chain A and chain B, share the lanes of AVX registers. On a processor
+// without AVX the stages run in the plain order. The units are not sanitised here.
 class ShifterPipeline
 {
 public:

@@ -19,10 +19,13 @@ void FakePlayHead::set (double bpm, double ppqPosition, juce::int64 timeInSample
 
 void FakePlayHead::advance (int numSamples, double sampleRate)
 {
-    auto info = *position;
-    const auto bpm = *info.getBpm();
-    info.setTimeInSamples (*info.getTimeInSamples() + numSamples);
-    info.setPpqPosition (*info.getPpqPosition() + static_cast<double> (numSamples) / sampleRate * bpm / 60.0);
-    position = info;
+    if (! position)
+        return;
+
+    if (const auto time = position->getTimeInSamples())
+        position->setTimeInSamples (*time + numSamples);
+
+    if (const auto ppq = position->getPpqPosition())
+        position->setPpqPosition (*ppq + static_cast<double> (numSamples) / sampleRate * position->getBpm().orFallback (120.0) / 60.0);
 }
 } // namespace vaskebrin::test

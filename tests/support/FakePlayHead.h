@@ -14,7 +14,7 @@ public:
     // Playing (or stopped) at the given tempo, quarter-note position and sample time.
     void set (double bpm, double ppqPosition, juce::int64 timeInSamples, bool isPlaying = true);
 
-    // The time and the musical position moved on by numSamples at the current tempo.
+    // The time and the musical position, where given, moved on by numSamples at the tempo.
     void advance (int numSamples, double sampleRate);
 
     juce::Optional<PositionInfo> position;
