@@ -12,7 +12,7 @@ void ParameterSmoother::process (float target, float* out, int count) noexcept
         snapState = -1;
     }
 
-    // The glide never lands on its target by itself; once it has, a fill is all it costs.
+    // Once the glide has reached its target exactly, a fill is all it costs.
     if (current == target)
     {
         std::fill (out, out + count, target);

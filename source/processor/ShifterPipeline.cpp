@@ -54,8 +54,8 @@ const bool avxAvailable = []
     return __builtin_cpu_supports ("avx") != 0;
 }();
 
-// Out of line: it is rare, and a call inside the loop would make every register spill.
-__m128d bringIntoTurn (__m128d value, __m128d turn) noexcept
+// Rare: kept out of the loop's code.
+__attribute__ ((cold, noinline)) __m128d bringIntoTurn (__m128d value, __m128d turn) noexcept
 {
     alignas (16) double values[2];
     alignas (16) double turns[2];

@@ -119,9 +119,10 @@ void VaskebrinTemplateAudioProcessor::processBlock (juce::AudioBuffer<float>& bu
         return;
 
     const auto position = readHostPosition();
-    tempo.store (static_cast<float> (position.bpm));
+    const auto blockTempo = static_cast<float> (position.bpm);
+    tempo.store (blockTempo);
 
-    const auto settings = readBlockSettings (static_cast<float> (position.bpm));
+    const auto settings = readBlockSettings (blockTempo);
 
     const auto resetting = settings.mode != lastMode || resetPending;
     lastMode = settings.mode;
@@ -171,8 +172,8 @@ VaskebrinTemplateAudioProcessor::HostPosition VaskebrinTemplateAudioProcessor::r
     {
         if (const auto info = host->getPosition())
         {
-            position.bpm = info->getBpm().orFallback (position.bpm);
-            position.ppqPosition = info->getPpqPosition().orFallback (position.ppqPosition);
+            position.bpm = info->getBpm().orFallback (HostPosition::defaultBpm);
+            position.ppqPosition = info->getPpqPosition().orFallback (0.0);
             position.timeInSamples = static_cast<double> (info->getTimeInSamples().orFallback (0));
             position.isPlaying = info->getIsPlaying();
         }
@@ -181,10 +182,10 @@ VaskebrinTemplateAudioProcessor::HostPosition VaskebrinTemplateAudioProcessor::r
     // Values that are not numbers count as not given: a tempo of zero, below zero or not finite
     // would leave the sync period without a positive length, and the realignment would hang.
     if (! (std::isfinite (position.bpm) && position.bpm > 0.0))
-        position.bpm = HostPosition().bpm;
+        position.bpm = HostPosition::defaultBpm;
 
     if (! std::isfinite (position.ppqPosition))
-        position.ppqPosition = HostPosition().ppqPosition;
+        position.ppqPosition = 0.0;
 
     return position;
 }

@@ -50,9 +50,12 @@ public:
     vaskebrin::PreferenceManager preferences;
 
 private:
+    // The host's transport, each value at its default where the host does not give it.
     struct HostPosition
     {
-        double bpm = 120.0;
+        static constexpr double defaultBpm = 120.0;
+
+        double bpm = defaultBpm;
         double ppqPosition = 0.0;
         double timeInSamples = 0.0;
         bool isPlaying = false;

@@ -53,11 +53,10 @@ bool allFinite (const juce::AudioBuffer<float>& buffer)
 }
 
 // Level at 0 leaves only (1 - Mix) x dry, so a constant input of 1 shows the Mix glide itself.
-ProcessorHarness& showMixGlide (ProcessorHarness& harness)
+void showMixGlide (ProcessorHarness& harness)
 {
     harness.set (kParameter_Level, 0.0f);
     harness.set (kParameter_Mix, 100.0f);
-    return harness;
 }
 } // namespace
 

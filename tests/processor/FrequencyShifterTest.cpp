@@ -14,9 +14,9 @@ namespace
 constexpr double pi = 3.141592653589793;
 constexpr double sampleRate = 48000.0;
 
-struct UnitFixture : testing::Test
+struct FrequencyShifterTest : testing::Test
 {
-    UnitFixture() { unit->prepare (sampleRate); }
+    FrequencyShifterTest() { unit->prepare (sampleRate); }
 
     // Runs count samples of constant input, shift, feedback and (unless null) offset.
     std::vector<float> run (int count, float input, float frequency, float feedback = 0.0f, const float* offset = nullptr)
@@ -34,8 +34,6 @@ struct UnitFixture : testing::Test
 
     std::unique_ptr<FrequencyShifter> unit = std::make_unique<FrequencyShifter>();
 };
-
-using FrequencyShifterTest = UnitFixture;
 } // namespace
 
 TEST (FrequencyShifterConstruction, StartsSilentWithTablesOverTwoTurns)
