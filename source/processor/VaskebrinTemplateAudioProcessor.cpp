@@ -23,6 +23,13 @@ int truncateToInt (float value) noexcept
     return static_cast<int> (juce::jlimit (-limit, limit, value));
 }
 
+// A value that is not a number counts as the lower limit: a smoother that took it would
+// never leave it, and the output would stay broken after the host sent proper values again.
+float limitTo (float lower, float upper, float value) noexcept
+{
+    return std::isnan (value) ? lower : juce::jlimit (lower, upper, value);
+}
+
 // Positions are brought into the first period one period at a time; from further before the
 // start than this, one remainder does it, so an absurd host position cannot stall the loop.
 constexpr double maximumPeriodsToAdd = 65536.0;
@@ -196,14 +203,14 @@ VaskebrinTemplateAudioProcessor::BlockSettings VaskebrinTemplateAudioProcessor::
 
     BlockSettings settings;
     settings.mode = juce::jlimit (0, 2, truncateToInt (read (kParameter_Mode)));
-    settings.feedback = juce::jlimit (0.0f, 1.0f, read (kParameter_Feedback) * 0.01f);
+    settings.feedback = limitTo (0.0f, 1.0f, read (kParameter_Feedback) * 0.01f);
     const auto frequency = read (kParameter_Frequency);
     const auto rateIndex = truncateToInt (read (kParameter_RateN));
     const auto rateDenominator = truncateToInt (read (kParameter_RateD));
     settings.synced = read (kParameter_Sync) != 0.0f;
-    settings.stereo = juce::jlimit (-1.0f, 1.0f, read (kParameter_Stereo) * 0.01f);
-    settings.level = juce::jlimit (0.0f, 1.0f, read (kParameter_Level) * 0.01f);
-    settings.mix = juce::jlimit (0.0f, 1.0f, read (kParameter_Mix) * 0.01f);
+    settings.stereo = limitTo (-1.0f, 1.0f, read (kParameter_Stereo) * 0.01f);
+    settings.level = limitTo (0.0f, 1.0f, read (kParameter_Level) * 0.01f);
+    settings.mix = limitTo (0.0f, 1.0f, read (kParameter_Mix) * 0.01f);
 
     if (settings.synced)
     {
@@ -214,7 +221,7 @@ VaskebrinTemplateAudioProcessor::BlockSettings VaskebrinTemplateAudioProcessor::
     }
     else
     {
-        settings.frequency = juce::jlimit (-20.0f, 20.0f, frequency);
+        settings.frequency = limitTo (-20.0f, 20.0f, frequency);
     }
 
     return settings;

@@ -325,3 +325,43 @@ TEST (BlockProcessingTest, AbsurdHostValuesNeitherHangNorReadOutsideTheTables)
 
     EXPECT_TRUE (allFinite (harness.run (noise (2, 2048), 512)));
 }
+
+TEST (BlockProcessingTest, AParameterValueThatIsNotANumberCountsAsItsLowerLimit)
+{
+    // A smoother that once took a value that is not a number would never leave it, and the
+    // output would stay silent long after the host sent proper values again.
+    for (const auto* identifier : { &kParameter_Feedback, &kParameter_Stereo, &kParameter_Level, &kParameter_Mix, &kParameter_Frequency })
+    {
+        SCOPED_TRACE (*identifier);
+        ProcessorHarness harness;
+        auto* parameter = harness.processor->parameters.getParameter (*identifier);
+        const auto proper = parameter->getValue();
+
+        parameter->setValueNotifyingHost (notANumber);
+        const auto during = harness.run (noise (2, 1024), 512);
+
+        parameter->setValueNotifyingHost (proper);
+        const auto after = harness.run (noise (2, 4096, 3), 512);
+
+        EXPECT_TRUE (allFinite (during));
+        EXPECT_TRUE (allFinite (after));
+        EXPECT_GT (after.getMagnitude (0, 2048, 2048), 0.01f);
+    }
+
+    // The lower limit, not a frozen oscillator: the shift resumes once Frequency is proper again.
+    ProcessorHarness frozen, untouched;
+    auto* frequency = frozen.processor->parameters.getParameter (kParameter_Frequency);
+    const auto proper = frequency->getValue();
+    frequency->setValueNotifyingHost (notANumber);
+    frozen.run (noise (2, 512), 512);
+    frequency->setValueNotifyingHost (proper);
+    untouched.set (kParameter_Frequency, -20.0f);
+    untouched.run (noise (2, 512), 512);
+    untouched.set (kParameter_Frequency, frequency->convertFrom0to1 (proper));
+
+    const auto resumed = frozen.run (noise (2, 48000, 5), 512);
+    const auto reference = untouched.run (noise (2, 48000, 5), 512);
+
+    for (int i = 0; i < resumed.getNumSamples(); ++i)
+        ASSERT_EQ (resumed.getSample (0, i), reference.getSample (0, i)) << i;
+}
