@@ -1,28 +1,176 @@
 #include "presets/PresetManager.h"
 
+#include "presets/SafeXmlText.h"
 #include "processor/ProductConstants.h"
+
+#include <cmath>
+#include <cstring>
 
 namespace vaskebrin
 {
+namespace
+{
+// The parameter tree's type. Named here rather than read from the live tree, which a host
+// thread must not touch outside the tree's own lock.
+const char* const parametersTag = "Parameters";
+
+const juce::Identifier parameterType { "PARAM" };
+const juce::Identifier valueProperty { "value" };
+
+// A value that is not a number would reach the parameters and the audio path as NaN; without
+// it the parameter takes its default, as for a PARAM that gives no value at all.
+void removeValuesThatAreNotNumbers (juce::ValueTree& tree)
+{
+    for (auto child : tree)
+        if (child.hasType (parameterType) && std::isnan (static_cast<float> (child.getProperty (valueProperty))))
+            child.removeProperty (valueProperty, nullptr);
+}
+} // namespace
+
 PresetManager::PresetManager (juce::AudioProcessorValueTreeState& parametersToUse)
     : parameters (parametersToUse)
     , currentPresetPath (kDefaultPresetPath)
 {
 }
 
+juce::Array<juce::File> PresetManager::getPresetList() const
+{
+    // The folder is listed as it is named: a path such as "Live; Studio" stays one folder.
+    return juce::File (getCurrentPresetPath()).getParentDirectory().findChildFiles (juce::File::findFiles, false, kPresetExtension);
+}
+
+void PresetManager::loadPreset (juce::File file)
+{
+    // Parsed as text, so a DTD inside the file can never make the parser open other files.
+    const auto text = file.loadFileAsString();
+    const auto* utf8 = text.toRawUTF8();
+
+    if (! vaskebrinIsSafeXmlText (utf8, std::strlen (utf8)))
+        return;
+
+    const auto document = juce::parseXML (text);
+
+    if (document == nullptr)
+        return;
+
+    if (document->getTagName() != kManufacturer || document->getStringAttribute ("product") != kProductName)
+    {
+        showAlertForPreset (file.getFileNameWithoutExtension());
+        return;
+    }
+
+    if (replaceParameters (*document))
+        setCurrentPresetPath (file.getFullPathName());
+}
+
+void PresetManager::savePreset (juce::File file)
+{
+    auto document = createDocumentWithParameters();
+    document.setAttribute ("product", kProductName);
+    document.setAttribute ("version", kProductVersion);
+
+    // The framework writes a temporary file and moves it over the target only when complete.
+    if (document.writeTo (file))
+        setCurrentPresetPath (file.getFullPathName());
+}
+
+void PresetManager::loadNextPreset()
+{
+    loadNeighbourPreset (1);
+}
+
+void PresetManager::loadPreviousPreset()
+{
+    loadNeighbourPreset (-1);
+}
+
+void PresetManager::loadNeighbourPreset (int step)
+{
+    auto presets = getPresetList();
+    presets.sort();
+
+    const auto index = presets.indexOf (juce::File (getCurrentPresetPath()));
+
+    if (index < 0)
+    {
+        loadPreset (juce::File (kDefaultPresetPath));
+        return;
+    }
+
+    const auto count = presets.size();
+    loadPreset (presets.getReference ((index + step + count) % count));
+}
+
 void PresetManager::setCurrentPresetPath (juce::String path)
 {
-    currentPresetPath = std::move (path);
+    {
+        const juce::ScopedLock lock (pathLock);
+        currentPresetPath = std::move (path);
+    }
+
     sendChangeMessage();
 }
 
-juce::String PresetManager::getCurrentPresetPath()
+juce::String PresetManager::getCurrentPresetPath() const
 {
+    const juce::ScopedLock lock (pathLock);
     return currentPresetPath;
 }
 
-juce::String PresetManager::getCurrentPresetName()
+juce::String PresetManager::getCurrentPresetName() const
 {
-    return juce::File (currentPresetPath).getFileNameWithoutExtension();
+    return juce::File (getCurrentPresetPath()).getFileNameWithoutExtension();
+}
+
+void PresetManager::showAlertForPreset (juce::String presetName)
+{
+    juce::NativeMessageBox::showMessageBoxAsync (juce::MessageBoxIconType::WarningIcon,
+                                                 kManufacturer + " " + kProductName,
+                                                 "Unable to read data from preset \"" + presetName
+                                                     + "\": incompatible format. Please remove this file from the preset folder.");
+}
+
+juce::XmlElement PresetManager::getStateXml()
+{
+    auto state = createDocumentWithParameters();
+    state.setAttribute ("presetPath", getCurrentPresetPath());
+    return state;
+}
+
+void PresetManager::setStateXml (const juce::XmlElement* state)
+{
+    if (state == nullptr || state->getTagName() != kManufacturer)
+        return;
+
+    replaceParameters (*state);
+
+    if (const auto path = state->getStringAttribute ("presetPath"); path.isNotEmpty())
+        setCurrentPresetPath (path);
+}
+
+juce::XmlElement PresetManager::createDocumentWithParameters()
+{
+    juce::XmlElement document (kManufacturer);
+
+    // copyState first brings the tree up to date with the parameters, under the tree's lock:
+    // the framework otherwise does that only on its message-thread timer, and a host that
+    // saves straight after a change would store the values from before it.
+    if (auto tree = parameters.copyState().createXml())
+        document.addChildElement (tree.release());
+
+    return document;
+}
+
+bool PresetManager::replaceParameters (const juce::XmlElement& document)
+{
+    const auto* tree = document.getChildByName (parametersTag);
+
+    if (tree == nullptr)
+        return false;
+
+    auto newState = juce::ValueTree::fromXml (*tree);
+    removeValuesThatAreNotNumbers (newState);
+    parameters.replaceState (newState);
+    return true;
 }
 } // namespace vaskebrin

@@ -1,6 +1,7 @@
 #include "processor/VaskebrinTemplateAudioProcessor.h"
 
 #include "parameters/ParameterFactory.h"
+#include "presets/SafeXmlText.h"
 #include "processor/ParameterIdentifiers.h"
 #include "processor/ProductConstants.h"
 #include "processor/ShifterPipeline.h"
@@ -387,12 +388,19 @@ void VaskebrinTemplateAudioProcessor::changeProgramName (int, const juce::String
 {
 }
 
-void VaskebrinTemplateAudioProcessor::getStateInformation (juce::MemoryBlock&)
+void VaskebrinTemplateAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
+    copyXmlToBinary (presetManager.getStateXml(), destData);
 }
 
-void VaskebrinTemplateAudioProcessor::setStateInformation (const void*, int)
+void VaskebrinTemplateAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
+    // A damaged or hostile chunk must not reach the framework's XML parser.
+    if (! vaskebrinIsSafeXmlBinary (data, sizeInBytes))
+        return;
+
+    if (const auto state = getXmlFromBinary (data, sizeInBytes))
+        presetManager.setStateXml (state.get());
 }
 
 bool VaskebrinTemplateAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const

@@ -1,0 +1,135 @@
+#include "presets/PreferenceManager.h"
+#include "processor/VaskebrinTemplateAudioProcessor.h"
+#include "support/TemporaryHome.h"
+
+#include <gtest/gtest.h>
+
+using namespace vaskebrin;
+
+namespace
+{
+class PreferenceManagerTest : public testing::Test
+{
+protected:
+    juce::File settingsFile() const
+    {
+        return home.getFolder().getChildFile ("Vaskebrin/Kelvo v2/Kelvo v2.settings");
+    }
+
+    test::TemporaryHome home;
+};
+} // namespace
+
+TEST_F (PreferenceManagerTest, InstanceThatIsNeverAskedTouchesNoFile)
+{
+    {
+        const PreferenceManager preferences;
+        const VaskebrinTemplateAudioProcessor processor;
+    }
+
+    EXPECT_TRUE (home.listContents().isEmpty());
+}
+
+TEST_F (PreferenceManagerTest, ReadsTheDefaultWithoutCreatingAFile)
+{
+    PreferenceManager preferences;
+
+    EXPECT_DOUBLE_EQ (preferences.getPreference ("EditorScale", 1.0), 1.0);
+    EXPECT_FALSE (settingsFile().exists());
+}
+
+TEST_F (PreferenceManagerTest, FirstWriteCreatesTheFileWithOneValueAtOnce)
+{
+    struct Row
+    {
+        float scale;
+        const char* storedText;
+    };
+
+    for (const auto& row : { Row { 1.2f, "1.200000047683716" }, Row { 2.0f, "2.0" } })
+    {
+        settingsFile().getParentDirectory().getParentDirectory().deleteRecursively();
+        PreferenceManager preferences;
+
+        EXPECT_TRUE (preferences.setPreference ("EditorScale", row.scale));
+
+        // Read back at once: no delayed save had any time to run.
+        const auto document = juce::parseXML (settingsFile());
+        ASSERT_NE (document, nullptr);
+        EXPECT_EQ (document->getTagName(), "PROPERTIES");
+        ASSERT_EQ (document->getNumChildElements(), 1);
+
+        const auto* value = document->getFirstChildElement();
+        EXPECT_EQ (value->getTagName(), "VALUE");
+        EXPECT_EQ (value->getStringAttribute ("name"), "EditorScale");
+        EXPECT_EQ (value->getStringAttribute ("val"), row.storedText);
+    }
+}
+
+TEST_F (PreferenceManagerTest, SameValueAgainWritesNothing)
+{
+    PreferenceManager preferences;
+    ASSERT_TRUE (preferences.setPreference ("EditorScale", 1.5));
+
+    const juce::String marker ("left as it was");
+    ASSERT_TRUE (settingsFile().replaceWithText (marker));
+
+    EXPECT_TRUE (preferences.setPreference ("EditorScale", 1.5));
+    EXPECT_EQ (settingsFile().loadFileAsString(), marker);
+}
+
+TEST_F (PreferenceManagerTest, EveryInstanceReadsWhatAnotherWrote)
+{
+    PreferenceManager writer;
+    ASSERT_TRUE (writer.setPreference ("EditorScale", 1.75));
+
+    PreferenceManager reader;
+    EXPECT_DOUBLE_EQ (reader.getPreference ("EditorScale", 1.0), 1.75);
+}
+
+TEST_F (PreferenceManagerTest, GarbageInTheFileIsNeverOverwritten)
+{
+    const juce::String garbage ("\x01\x02 this is not a settings file <<<");
+    ASSERT_TRUE (settingsFile().create());
+    ASSERT_TRUE (settingsFile().replaceWithText (garbage));
+
+    {
+        PreferenceManager preferences;
+        EXPECT_DOUBLE_EQ (preferences.getPreference ("EditorScale", 1.0), 1.0);
+        EXPECT_FALSE (preferences.setPreference ("EditorScale", 2.0));
+    }
+
+    EXPECT_EQ (settingsFile().loadFileAsString(), garbage);
+}
+
+TEST_F (PreferenceManagerTest, KeysAreCaseSensitiveAndTextThatIsNotANumberReadsAsZero)
+{
+    ASSERT_TRUE (settingsFile().create());
+    ASSERT_TRUE (settingsFile().replaceWithText ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<PROPERTIES>\r\n"
+                                                 "  <VALUE name=\"editorscale\" val=\"1.5\"/>\r\n"
+                                                 "  <VALUE name=\"Other\" val=\"large\"/>\r\n"
+                                                 "</PROPERTIES>\r\n"));
+
+    PreferenceManager preferences;
+
+    EXPECT_DOUBLE_EQ (preferences.getPreference ("EditorScale", 1.0), 1.0);
+    EXPECT_DOUBLE_EQ (preferences.getPreference ("editorscale", 1.0), 1.5);
+    EXPECT_DOUBLE_EQ (preferences.getPreference ("Other", 1.0), 0.0);
+}
+
+TEST_F (PreferenceManagerTest, FailedWriteIsTriedAgainWhenTheInstanceIsDestroyed)
+{
+    // A file where the folder belongs keeps the folder from being created.
+    const auto blocker = settingsFile().getParentDirectory();
+    ASSERT_TRUE (blocker.create());
+
+    {
+        PreferenceManager preferences;
+        EXPECT_FALSE (preferences.setPreference ("EditorScale", 1.25));
+
+        ASSERT_TRUE (blocker.deleteFile());
+    }
+
+    PreferenceManager reader;
+    EXPECT_DOUBLE_EQ (reader.getPreference ("EditorScale", 1.0), 1.25);
+}
