@@ -14,6 +14,7 @@ public:
     ~Vaskebrin_TextButton() override = default;
 
     void setText (juce::String newText);
+    const juce::String& getText() const noexcept { return text; }
 
     void paintButton (juce::Graphics& g, bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
     void buttonClicked (juce::Button*) override;

@@ -1,5 +1,6 @@
 #include "processor/VaskebrinTemplateAudioProcessor.h"
 
+#include "editor/VaskebrinTemplateAudioProcessorEditor.h"
 #include "parameters/ParameterFactory.h"
 #include "presets/SafeXmlText.h"
 #include "processor/ParameterIdentifiers.h"
@@ -357,7 +358,7 @@ void VaskebrinTemplateAudioProcessor::reset()
 
 juce::AudioProcessorEditor* VaskebrinTemplateAudioProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new VaskebrinTemplateAudioProcessorEditor (*this);
 }
 
 bool VaskebrinTemplateAudioProcessor::hasEditor() const

@@ -203,8 +203,11 @@ TEST_F (PanelTest, DrawsTheModeKnobAsARingAndMarksTheBipolarKnobs)
 
     EXPECT_TRUE (test::showsColourAt (picture, 59, 225, Colours::background)) << "inside the Mode ring";
     EXPECT_TRUE (test::showsColourAt (picture, 127, 225, Colours::blue)) << "on the Feedback disc";
-    EXPECT_TRUE (test::showsColourAt (picture, 195, 214, Colours::blue)) << "Frequency's centre mark";
-    EXPECT_TRUE (test::showsColourAt (picture, 307, 214, Colours::blue)) << "Stereo's centre mark";
+
+    // The 2 by 2 marks are rounded to dots, so no pixel is wholly theirs: look for their blue.
+    const auto markedAt = [&picture] (int x, int y) { return picture.getPixelAt (x, y).getBlue() > 150; };
+    EXPECT_TRUE (markedAt (195, 214)) << "Frequency's centre mark";
+    EXPECT_TRUE (markedAt (307, 214)) << "Stereo's centre mark";
     EXPECT_TRUE (test::showsColourAt (picture, 127, 214, Colours::background)) << "no mark on Feedback";
 }
 
@@ -260,15 +263,17 @@ TEST_F (PanelTest, ScaleButtonsStepTheWindowAndStoreTheScaleAtOnce)
     {
         int buttonIndex;
         int width, height;
+        const char* stored;
     };
 
+    // The settings file holds the float scale widened to double, in the framework's text.
     const Step steps[] = {
-        { scaleUpButton, 597, 396 },
-        { scaleUpButton, 697, 462 },
-        { scaleDownButton, 597, 396 },
-        { scaleDownButton, 498, 330 },
-        { scaleDownButton, 398, 264 },
-        { scaleDownButton, 398, 264 },
+        { scaleUpButton, 597, 396, "1.200000047683716" },
+        { scaleUpButton, 697, 462, "1.400000095367432" },
+        { scaleDownButton, 597, 396, "1.200000047683716" },
+        { scaleDownButton, 498, 330, "1.0" },
+        { scaleDownButton, 398, 264, "0.800000011920929" },
+        { scaleDownButton, 398, 264, "0.800000011920929" },
     };
 
     for (const auto& step : steps)
@@ -276,10 +281,8 @@ TEST_F (PanelTest, ScaleButtonsStepTheWindowAndStoreTheScaleAtOnce)
         editor.buttonClicked (&button (step.buttonIndex));
         EXPECT_EQ (window.getWidth(), step.width);
         EXPECT_EQ (window.getHeight(), step.height);
-        EXPECT_EQ (storedScale(), juce::String (static_cast<double> (info.scale))) << "the scale as a float widened to double";
+        EXPECT_EQ (storedScale(), step.stored);
     }
-
-    EXPECT_EQ (storedScale(), "0.800000011920929");
 }
 
 TEST_F (PanelTest, StepsUpToTwoAndDownToOnePixelShortOfTheBaseSize)
