@@ -17,10 +17,14 @@ using namespace vaskebrin;
 namespace
 {
 constexpr juce::Point<float> onName { 200.0f, 25.0f };
-constexpr juce::Point<float> onPrevious { 397.0f, 26.0f };
-constexpr juce::Point<float> onNext { 422.0f, 26.0f };
-constexpr juce::Point<float> onLoad { 447.0f, 26.0f };
-constexpr juce::Point<float> onSave { 474.0f, 26.0f };
+
+// The bar's buttons in the order it puts them on the panel.
+enum ButtonIndex
+{
+    previousButton = 1,
+    nextButton = 2,
+    loadButton = 3
+};
 
 // The framework's own dialog, found among the desktop's windows.
 juce::FileChooserDialogBox* openDialog()
@@ -102,6 +106,13 @@ protected:
     }
 
     void openBar() { bar = std::make_unique<PresetController> (panel, processor.presetManager, 498); }
+
+    // As the button reports a click to its listeners; the buttons' own mouse handling is theirs.
+    void click (ButtonIndex index)
+    {
+        dynamic_cast<juce::Button&> (*panel.getChildComponent (index)).triggerClick();
+        test::pumpMessages (10);
+    }
 
     juce::String shownName() { return dynamic_cast<Vaskebrin_TextButton&> (*panel.getChildComponent (0)).getText(); }
 
@@ -246,9 +257,8 @@ TEST_F (PresetBarTest, AChosenFileIsLoaded)
     const auto warm = writePreset ("User/Warm.vk", 0.25f);
     processor.parameters.getParameter ("Mix")->setValueNotifyingHost (1.0f);
     openBar();
-    test::WindowMouse mouse (panel);
 
-    mouse.click (onLoad);
+    click (loadButton);
     ASSERT_NE (openDialog(), nullptr);
     EXPECT_EQ (browserOf (*openDialog()).getRoot(), presetFolder()) << "the load button opens at the product's folder";
     browserOf (*openDialog()).setRoot (warm.getParentDirectory());
@@ -294,17 +304,16 @@ TEST_F (PresetBarTest, PreviousAndNextStepThroughTheFolder)
     writePreset ("User/C.vk", 0.3f);
     processor.presetManager.loadPreset (a);
     openBar();
-    test::WindowMouse mouse (panel);
 
     const struct
     {
-        juce::Point<float> button;
+        ButtonIndex button;
         const char* name;
-    } steps[] = { { onNext, "B" }, { onNext, "C" }, { onNext, "A" }, { onPrevious, "C" }, { onPrevious, "B" } };
+    } steps[] = { { nextButton, "B" }, { nextButton, "C" }, { nextButton, "A" }, { previousButton, "C" }, { previousButton, "B" } };
 
     for (const auto& step : steps)
     {
-        mouse.click (step.button);
+        click (step.button);
         EXPECT_TRUE (test::pumpUntil ([&] { return shownName() == step.name; })) << step.name;
     }
 }
