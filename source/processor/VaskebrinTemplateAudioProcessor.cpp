@@ -4,11 +4,37 @@
 #include "presets/SafeXmlText.h"
 #include "processor/ParameterIdentifiers.h"
 #include "processor/ProductConstants.h"
+#include "processor/ShifterPipeline.h"
+
+#include <cmath>
 
 using namespace vaskebrin;
 
 namespace
 {
+// A host can hand over any float as a parameter value, NaN included, and converting a NaN or a
+// value beyond the int range is undefined; those saturate here instead.
+int truncateToInt (float value) noexcept
+{
+    constexpr auto limit = 1.0e9f;
+
+    if (std::isnan (value))
+        return 0;
+
+    return static_cast<int> (juce::jlimit (-limit, limit, value));
+}
+
+// A value that is not a number counts as the lower limit: a smoother that took it would
+// never leave it, and the output would stay broken after the host sent proper values again.
+float limitTo (float lower, float upper, float value) noexcept
+{
+    return std::isnan (value) ? lower : juce::jlimit (lower, upper, value);
+}
+
+// Positions are brought into the first period one period at a time; from further before the
+// start than this, one remainder does it, so an absurd host position cannot stall the loop.
+constexpr double maximumPeriodsToAdd = 65536.0;
+
 juce::StringArray rateNumeratorChoices()
 {
     juce::StringArray choices;
@@ -42,16 +68,45 @@ VaskebrinTemplateAudioProcessor::VaskebrinTemplateAudioProcessor()
     parameters.state = juce::ValueTree ("Parameters");
 }
 
-VaskebrinTemplateAudioProcessor::~VaskebrinTemplateAudioProcessor() = default;
+VaskebrinTemplateAudioProcessor::~VaskebrinTemplateAudioProcessor()
+{
+    for (auto* block : workBuffersInMemberOrder())
+        block->reset();
+}
 
 const juce::String VaskebrinTemplateAudioProcessor::getName() const
 {
     return "Kelvo v2";
 }
 
-void VaskebrinTemplateAudioProcessor::prepareToPlay (double, int)
+void VaskebrinTemplateAudioProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
 {
     resetPending = true;
+    lastMode = -1;
+
+    // At least one sample, so that the pieces of a block always make progress.
+    const auto size = juce::jmax (1, maximumExpectedSamplesPerBlock);
+    auto allocated = true;
+
+    for (auto* block : workBuffersInMemberOrder())
+    {
+        block->reset (new (std::nothrow) float[static_cast<size_t> (size)]);
+        allocated = allocated && *block != nullptr;
+    }
+
+    workBufferSize = allocated ? size : 0;
+
+    const auto rate = static_cast<float> (sampleRate);
+    const auto coefficient = static_cast<float> (1.0 - std::exp (-juce::MathConstants<double>::twoPi / static_cast<double> (0.25f * rate)));
+
+    for (auto* smoother : { &frequencySmoother, &feedbackSmoother, &stereoSmoother, &levelSmoother, &mixSmoother })
+        smoother->coefficient = coefficient;
+
+    for (auto& unit : leftShifters)
+        unit.prepare (sampleRate);
+
+    for (auto& unit : rightShifters)
+        unit.prepare (sampleRate);
 }
 
 void VaskebrinTemplateAudioProcessor::releaseResources()
@@ -62,8 +117,217 @@ void VaskebrinTemplateAudioProcessor::processBlock (juce::AudioBuffer<float>& bu
 {
     juce::ScopedNoDenormals noDenormals;
 
+    const auto numSamples = buffer.getNumSamples();
+
     for (auto channel = getTotalNumInputChannels(); channel < getTotalNumOutputChannels(); ++channel)
-        buffer.clear (channel, 0, buffer.getNumSamples());
+        buffer.clear (channel, 0, numSamples);
+
+    // Without work buffers (never prepared, or out of memory) the input passes unchanged.
+    if (workBufferSize == 0)
+        return;
+
+    const auto position = readHostPosition();
+    const auto blockTempo = static_cast<float> (position.bpm);
+    tempo.store (blockTempo);
+
+    const auto settings = readBlockSettings (blockTempo);
+
+    const auto resetting = settings.mode != lastMode || resetPending;
+    lastMode = settings.mode;
+
+    if (resetting)
+        resetEngine();
+
+    updateSync (position, settings.frequency, settings.synced, numSamples);
+
+    // Hosts do send blocks longer than they announced: those run in pieces of the prepared size,
+    // which gives the very samples one piece would.
+    auto start = 0;
+
+    do
+    {
+        const auto length = juce::jmin (numSamples - start, workBufferSize);
+        processPiece (buffer, start, length, settings);
+        start += length;
+    } while (start < numSamples);
+
+    // The smoothers jump to their targets from the next block on: this block still glides.
+    if (resetting)
+        for (auto* smoother : { &frequencySmoother, &feedbackSmoother, &stereoSmoother, &levelSmoother, &mixSmoother })
+            smoother->snapState = 0;
+
+    const auto stereoOutput = getTotalNumOutputChannels() >= 2;
+
+    for (int stage = 0; stage <= settings.mode; ++stage)
+    {
+        leftShifters[stage].sanitiseState();
+
+        if (stereoOutput)
+            rightShifters[stage].sanitiseState();
+    }
+}
+
+std::array<std::unique_ptr<float[]>*, VaskebrinTemplateAudioProcessor::numWorkBuffers> VaskebrinTemplateAudioProcessor::workBuffersInMemberOrder() noexcept
+{
+    return { &dryLeft, &dryRight, &wetLeft, &wetRight, &outLeft, &outRight, &frequencyBuffer, &feedbackBuffer, &stereoBuffer, &levelBuffer, &mixBuffer };
+}
+
+VaskebrinTemplateAudioProcessor::HostPosition VaskebrinTemplateAudioProcessor::readHostPosition() const
+{
+    HostPosition position;
+
+    if (auto* host = getPlayHead())
+    {
+        if (const auto info = host->getPosition())
+        {
+            position.bpm = info->getBpm().orFallback (HostPosition::defaultBpm);
+            position.ppqPosition = info->getPpqPosition().orFallback (0.0);
+            position.timeInSamples = static_cast<double> (info->getTimeInSamples().orFallback (0));
+            position.isPlaying = info->getIsPlaying();
+        }
+    }
+
+    // Values that are not numbers count as not given: a tempo of zero, below zero or not finite
+    // would leave the sync period without a positive length, and the realignment would hang.
+    if (! (std::isfinite (position.bpm) && position.bpm > 0.0))
+        position.bpm = HostPosition::defaultBpm;
+
+    if (! std::isfinite (position.ppqPosition))
+        position.ppqPosition = 0.0;
+
+    return position;
+}
+
+VaskebrinTemplateAudioProcessor::BlockSettings VaskebrinTemplateAudioProcessor::readBlockSettings (float blockTempo) const
+{
+    const auto read = [this] (const juce::String& identifier) { return parameters.getRawParameterValue (identifier)->load(); };
+
+    BlockSettings settings;
+    settings.mode = juce::jlimit (0, 2, truncateToInt (read (kParameter_Mode)));
+    settings.feedback = limitTo (0.0f, 1.0f, read (kParameter_Feedback) * 0.01f);
+    const auto frequency = read (kParameter_Frequency);
+    const auto rateIndex = truncateToInt (read (kParameter_RateN));
+    const auto rateDenominator = truncateToInt (read (kParameter_RateD));
+    settings.synced = read (kParameter_Sync) != 0.0f;
+    settings.stereo = limitTo (-1.0f, 1.0f, read (kParameter_Stereo) * 0.01f);
+    settings.level = limitTo (0.0f, 1.0f, read (kParameter_Level) * 0.01f);
+    settings.mix = limitTo (0.0f, 1.0f, read (kParameter_Mix) * 0.01f);
+
+    if (settings.synced)
+    {
+        // One oscillator cycle lasts numerator / denominator times four beats.
+        const auto numerator = static_cast<float> (rateIndex < 16 ? rateIndex - 16 : rateIndex - 15);
+        const auto denominator = static_cast<float> (rateDenominator);
+        settings.frequency = 1.0f / ((numerator / denominator) * (240.0f / blockTempo));
+    }
+    else
+    {
+        settings.frequency = limitTo (-20.0f, 20.0f, frequency);
+    }
+
+    return settings;
+}
+
+void VaskebrinTemplateAudioProcessor::resetEngine() noexcept
+{
+    for (auto& unit : leftShifters)
+        unit.reset();
+
+    for (auto& unit : rightShifters)
+        unit.reset();
+
+    resetPending = false;
+}
+
+void VaskebrinTemplateAudioProcessor::updateSync (const HostPosition& position, float frequencyTarget, bool synced, int numSamples) noexcept
+{
+    if (! synced || ! position.isPlaying)
+    {
+        wasPlaying = position.isPlaying;
+        lastSync = synced;
+        lastFrequency = frequencyTarget;
+        lastTimeInSamples = position.timeInSamples;
+        return;
+    }
+
+    const auto drift = position.timeInSamples - (static_cast<double> (numSamples) + lastTimeInSamples);
+
+    if (! wasPlaying || drift > 1.0 || drift < -1.0 || frequencyTarget != lastFrequency || ! lastSync)
+        resyncPending = true;
+
+    wasPlaying = true;
+    lastSync = true;
+    lastFrequency = frequencyTarget;
+    lastTimeInSamples = position.timeInSamples;
+
+    if (! resyncPending)
+        return;
+
+    // The number of samples in four beats; the units realign to the host's place within it.
+    const auto period = 240.0 * leftShifters[0].sampleRate / position.bpm;
+    auto syncPosition = position.ppqPosition * 0.25 * period;
+
+    if (syncPosition < -maximumPeriodsToAdd * period)
+        syncPosition = std::fmod (syncPosition, period);
+
+    while (syncPosition < 0.0)
+        syncPosition += period;
+
+    for (auto& unit : leftShifters)
+        unit.syncPosition = syncPosition;
+
+    for (auto& unit : rightShifters)
+        unit.syncPosition = syncPosition;
+
+    resyncPending = false;
+}
+
+void VaskebrinTemplateAudioProcessor::processPiece (juce::AudioBuffer<float>& buffer, int start, int length, const BlockSettings& settings) noexcept
+{
+    using Vectors = juce::FloatVectorOperations;
+
+    const auto stereoOutput = getTotalNumOutputChannels() >= 2;
+    const auto rightInputChannel = getTotalNumInputChannels() >= 2 ? 1 : 0;
+
+    Vectors::copy (dryLeft.get(), buffer.getReadPointer (0) + start, length);
+    Vectors::copy (wetLeft.get(), dryLeft.get(), length);
+
+    if (stereoOutput)
+    {
+        Vectors::copy (dryRight.get(), buffer.getReadPointer (rightInputChannel) + start, length);
+        Vectors::copy (wetRight.get(), dryRight.get(), length);
+    }
+
+    frequencySmoother.process (settings.frequency, frequencyBuffer.get(), length);
+    feedbackSmoother.process (settings.feedback, feedbackBuffer.get(), length);
+    stereoSmoother.process (settings.stereo, stereoBuffer.get(), length);
+    levelSmoother.process (settings.level, levelBuffer.get(), length);
+    mixSmoother.process (settings.mix, mixBuffer.get(), length);
+
+    ShifterPipeline::process (leftShifters,
+                              stereoOutput ? rightShifters : nullptr,
+                              settings.mode + 1,
+                              wetLeft.get(),
+                              wetRight.get(),
+                              frequencyBuffer.get(),
+                              feedbackBuffer.get(),
+                              stereoBuffer.get(),
+                              length);
+
+    const auto mixInto = [mix = mixBuffer.get(), level = levelBuffer.get(), length] (float* out, const float* wet, const float* dry)
+    {
+        for (int i = 0; i < length; ++i)
+            out[i] = wet[i] * mix[i] * level[i] + (1.0f - mix[i]) * dry[i];
+    };
+
+    mixInto (outLeft.get(), wetLeft.get(), dryLeft.get());
+    Vectors::copy (buffer.getWritePointer (0) + start, outLeft.get(), length);
+
+    if (stereoOutput)
+    {
+        mixInto (outRight.get(), wetRight.get(), dryRight.get());
+        Vectors::copy (buffer.getWritePointer (1) + start, outRight.get(), length);
+    }
 }
 
 double VaskebrinTemplateAudioProcessor::getTailLengthSeconds() const

@@ -2,10 +2,14 @@
 
 #include "presets/PreferenceManager.h"
 #include "presets/PresetManager.h"
+#include "processor/FrequencyShifter.h"
+#include "processor/ParameterSmoother.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <array>
 #include <atomic>
+#include <memory>
 
 class VaskebrinTemplateAudioProcessor : public juce::AudioProcessor
 {
@@ -46,7 +50,55 @@ public:
     vaskebrin::PreferenceManager preferences;
 
 private:
+    // The host's transport, each value at its default where the host does not give it.
+    struct HostPosition
+    {
+        static constexpr double defaultBpm = 120.0;
+
+        double bpm = defaultBpm;
+        double ppqPosition = 0.0;
+        double timeInSamples = 0.0;
+        bool isPlaying = false;
+    };
+
+    struct BlockSettings
+    {
+        int mode = 0;
+        float feedback = 0.0f;
+        float frequency = 0.0f;
+        bool synced = false;
+        float stereo = 0.0f;
+        float level = 0.0f;
+        float mix = 0.0f;
+    };
+
+    static constexpr int numWorkBuffers = 11;
+    std::array<std::unique_ptr<float[]>*, numWorkBuffers> workBuffersInMemberOrder() noexcept;
+
+    HostPosition readHostPosition() const;
+    BlockSettings readBlockSettings (float blockTempo) const;
+    void resetEngine() noexcept;
+    void updateSync (const HostPosition& position, float frequencyTarget, bool synced, int numSamples) noexcept;
+    void processPiece (juce::AudioBuffer<float>& buffer, int start, int length, const BlockSettings& settings) noexcept;
+
     bool resetPending = false;
+    int lastMode = -1;
+
+    std::unique_ptr<float[]> dryLeft, dryRight, wetLeft, wetRight, outLeft, outRight;
+    std::unique_ptr<float[]> frequencyBuffer, feedbackBuffer, stereoBuffer, levelBuffer, mixBuffer;
+    // Samples per work buffer: 0 until a preparation has allocated them all.
+    int workBufferSize = 0;
+
+    vaskebrin::ParameterSmoother frequencySmoother, feedbackSmoother, stereoSmoother, levelSmoother, mixSmoother;
+
+    vaskebrin::FrequencyShifter leftShifters[3];
+    vaskebrin::FrequencyShifter rightShifters[3];
+
+    bool resyncPending = false;
+    bool wasPlaying = false;
+    double lastTimeInSamples = 0.0;
+    float lastFrequency = 0.0f;
+    bool lastSync = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VaskebrinTemplateAudioProcessor)
 };
