@@ -1,8 +1,7 @@
 #include "processor/VaskebrinTemplateAudioProcessor.h"
+#include "support/DisplayErrors.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
-
-#include <X11/Xlib.h>
 
 #include <cmath>
 #include <cstddef>
@@ -22,9 +21,8 @@ class PresetFileFuzzer
 public:
     PresetFileFuzzer()
     {
-        // Run under a virtual X server without a window manager, where Xlib would otherwise
-        // end the process on the first window property the server does not know.
-        XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
+        // Runs under a virtual X server without a window manager.
+        vaskebrin::test::ignoreDisplayErrors();
 
         folder.deleteRecursively();
         folder.createDirectory();

@@ -1,12 +1,11 @@
 #include "presets/PresetTestSupport.h"
 #include "processor/ProductConstants.h"
+#include "support/DisplayErrors.h"
 #include "support/MessagePump.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <gtest/gtest.h>
-
-#include <X11/Xlib.h>
 
 #include <optional>
 
@@ -38,9 +37,7 @@ class PresetAlertTest : public PresetFolderTest
 protected:
     static void SetUpTestSuite()
     {
-        // Hosts install an X error handler for their plug-ins; without one, Xlib ends the
-        // process on the first property a server without a window manager does not know.
-        XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
+        ignoreDisplayErrors();
     }
 
     void SetUp() override

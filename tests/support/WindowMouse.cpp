@@ -1,31 +1,9 @@
 #include "support/WindowMouse.h"
 
+#include "support/DisplayErrors.h"
+
 namespace vaskebrin::test
 {
-namespace
-{
-// Outside a standalone application the framework leaves Xlib's default error handler in
-// place, which ends the process at the first error, and on a display without a window
-// manager every new window draws one (the manager's atoms do not exist). Errors are
-// ignored here as the framework's own applications ignore them.
-void ignoreDisplayErrors()
-{
-#if JUCE_LINUX
-    static juce::DynamicLibrary x11 ("libX11.so.6");
-    static const auto installed = [] {
-        using ErrorHandler = int (*) (void*, void*);
-        using SetErrorHandler = ErrorHandler (*) (ErrorHandler);
-
-        if (auto* setErrorHandler = reinterpret_cast<SetErrorHandler> (x11.getFunction ("XSetErrorHandler")))
-            setErrorHandler ([] (void*, void*) { return 0; });
-
-        return true;
-    }();
-    juce::ignoreUnused (installed);
-#endif
-}
-} // namespace
-
 WindowMouse::WindowMouse (juce::Component& target)
     : component (target)
 {
