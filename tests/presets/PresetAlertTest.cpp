@@ -26,6 +26,17 @@ juce::Array<juce::AlertWindow*> openAlerts()
     return alerts;
 }
 
+juce::String buttonTextsOf (const juce::AlertWindow& alert)
+{
+    juce::StringArray texts;
+
+    for (const auto* child : alert.getChildren())
+        if (const auto* button = dynamic_cast<const juce::Button*> (child))
+            texts.add (button->getButtonText());
+
+    return texts.joinIntoString ("|");
+}
+
 juce::String presetText (const juce::String& rootAndAttributes, const juce::String& content)
 {
     const auto root = rootAndAttributes.upToFirstOccurrenceOf (" ", false, false);
@@ -106,11 +117,16 @@ TEST_F (PresetAlertTest, EachKindOfFileLoadsWarnsOrIsIgnored)
             ASSERT_TRUE (file.replaceWithText (*row.content));
         }
 
+        pumpMessages (5);
+        const ChangeCounter changes (presets);
         presets.loadPreset (file);
 
         const auto loads = row.outcome == Outcome::loads;
         expectPlainValues (processor, loads ? otherValues() : someValues());
         EXPECT_EQ (presets.getCurrentPresetPath(), loads ? file.getFullPathName() : startPath);
+
+        pumpMessages (20);
+        EXPECT_EQ (changes.getCount() > 0, loads);
 
         if (row.outcome == Outcome::warns)
         {
@@ -123,7 +139,8 @@ TEST_F (PresetAlertTest, EachKindOfFileLoadsWarnsOrIsIgnored)
 
             EXPECT_EQ (alert->getName(), title);
             EXPECT_EQ (alert->getDescription(), title + ". " + message);
-            EXPECT_EQ (alert->getNumButtons(), 1);
+            ASSERT_EQ (alert->getNumButtons(), 1);
+            EXPECT_EQ (buttonTextsOf (*alert), "OK");
             EXPECT_TRUE (file.existsAsFile());
 
             alert->exitModalState (0);
@@ -131,7 +148,6 @@ TEST_F (PresetAlertTest, EachKindOfFileLoadsWarnsOrIsIgnored)
         }
         else
         {
-            pumpMessages (20);
             EXPECT_TRUE (openAlerts().isEmpty());
         }
 
