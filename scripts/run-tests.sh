@@ -21,3 +21,5 @@ if [[ -n "$(ctest --show-only -L display 2>/dev/null | grep -E '^\s+Test\s+#')" 
     xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24" \
         ctest --output-on-failure --parallel "$jobs" --label-regex display
 fi
+
+"$root/scripts/run-sanitizer-tests.sh"

@@ -14,15 +14,15 @@ namespace
 // thread must not touch outside the tree's own lock.
 const char* const parametersTag = "Parameters";
 
-const juce::Identifier parameterType { "PARAM" };
 const juce::Identifier valueProperty { "value" };
 
 // A value that is not a number would reach the parameters and the audio path as NaN; without
-// it the parameter takes its default, as for a PARAM that gives no value at all.
+// it the parameter takes its default, as for a PARAM that gives no value at all. Every child
+// counts: the framework connects a parameter to any child that carries its id.
 void removeValuesThatAreNotNumbers (juce::ValueTree& tree)
 {
     for (auto child : tree)
-        if (child.hasType (parameterType) && std::isnan (static_cast<float> (child.getProperty (valueProperty))))
+        if (std::isnan (static_cast<float> (child.getProperty (valueProperty))))
             child.removeProperty (valueProperty, nullptr);
 }
 } // namespace

@@ -37,13 +37,20 @@ bool isValidUtf8 (std::string_view text) noexcept
 bool isDecimalDigit (char c) noexcept { return c >= '0' && c <= '9'; }
 bool isHexDigit (char c) noexcept { return isDecimalDigit (c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
+// Only ASCII white space: what else counts as white space depends on the host's locale.
+bool isSpace (char c) noexcept
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
 bool isNameCharacter (char c) noexcept
 {
     return isDecimalDigit (c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-' || c == '.' || c == ':';
 }
 
 // Follows the markup the way the framework's parser does, counting open elements. With
-// every reference complete and no DTD, the two agree on where each tag begins and ends.
+// every reference complete, no DTD and every tag kept to the grammar, the two agree on
+// where each tag begins and ends.
 class MarkupScanner
 {
 public:
@@ -77,7 +84,7 @@ public:
 private:
     bool lookingAt (std::string_view prefix) const noexcept
     {
-        return text.compare (position, prefix.size(), prefix) == 0;
+        return text.size() - position >= prefix.size() && std::memcmp (text.data() + position, prefix.data(), prefix.size()) == 0;
     }
 
     // Searches from the end of the opener, as the parser does: "<!-->" opens a comment.
@@ -104,8 +111,9 @@ private:
         if (lookingAt ("<!"))
             return false;
 
+        // Inside an element the parser loops for ever on a processing instruction followed by text.
         if (lookingAt ("<?"))
-            return skipPast ("<?", "?>");
+            return depth == 0 && skipPast ("<?", "?>");
 
         if (lookingAt ("</"))
         {
@@ -116,44 +124,66 @@ private:
         return scanStartTag();
     }
 
+    // The parser gives up on a tag at the first thing that is not an attribute and reads the
+    // rest of it as text, so only tags that keep to the grammar up to their end pass.
     bool scanStartTag() noexcept
     {
         if (++depth > kMaximumXmlDepth)
             return false;
 
-        auto selfClosing = false;
+        ++position;
+        skipSpaces();
 
-        for (++position; position < text.size();)
+        if (! skipName())
+            return false;
+
+        for (;;)
         {
-            const auto c = text[position];
+            skipSpaces();
 
-            if (c == '>')
+            if (lookingAt ("/>"))
             {
-                ++position;
-
-                if (selfClosing)
-                    --depth;
-
+                position += 2;
+                --depth;
                 return true;
             }
 
-            if (c == '<' || c == '&')
-                return false;
-
-            if (c == '"' || c == '\'')
+            if (lookingAt (">"))
             {
-                if (! skipQuoted (c))
-                    return false;
-
-                selfClosing = false;
-                continue;
+                ++position;
+                return true;
             }
 
-            selfClosing = c == '/';
-            ++position;
-        }
+            if (! skipName())
+                return false;
 
-        return false;
+            skipSpaces();
+
+            if (! lookingAt ("="))
+                return false;
+
+            ++position;
+            skipSpaces();
+
+            if (! (lookingAt ("\"") || lookingAt ("'")) || ! skipQuoted (text[position]))
+                return false;
+        }
+    }
+
+    void skipSpaces() noexcept
+    {
+        while (position < text.size() && isSpace (text[position]))
+            ++position;
+    }
+
+    bool skipName() noexcept
+    {
+        const auto start = position;
+
+        while (position < text.size() && isNameCharacter (text[position]))
+            ++position;
+
+        return position > start;
     }
 
     bool skipQuoted (char quote) noexcept

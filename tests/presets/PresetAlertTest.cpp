@@ -1,12 +1,11 @@
 #include "presets/PresetTestSupport.h"
 #include "processor/ProductConstants.h"
+#include "support/DisplayErrors.h"
 #include "support/MessagePump.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <gtest/gtest.h>
-
-#include <X11/Xlib.h>
 
 #include <optional>
 
@@ -27,6 +26,17 @@ juce::Array<juce::AlertWindow*> openAlerts()
     return alerts;
 }
 
+juce::String buttonTextsOf (const juce::AlertWindow& alert)
+{
+    juce::StringArray texts;
+
+    for (const auto* child : alert.getChildren())
+        if (const auto* button = dynamic_cast<const juce::Button*> (child))
+            texts.add (button->getButtonText());
+
+    return texts.joinIntoString ("|");
+}
+
 juce::String presetText (const juce::String& rootAndAttributes, const juce::String& content)
 {
     const auto root = rootAndAttributes.upToFirstOccurrenceOf (" ", false, false);
@@ -38,9 +48,7 @@ class PresetAlertTest : public PresetFolderTest
 protected:
     static void SetUpTestSuite()
     {
-        // Hosts install an X error handler for their plug-ins; without one, Xlib ends the
-        // process on the first property a server without a window manager does not know.
-        XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
+        ignoreDisplayErrors();
     }
 
     void SetUp() override
@@ -109,11 +117,16 @@ TEST_F (PresetAlertTest, EachKindOfFileLoadsWarnsOrIsIgnored)
             ASSERT_TRUE (file.replaceWithText (*row.content));
         }
 
+        pumpMessages (5);
+        const ChangeCounter changes (presets);
         presets.loadPreset (file);
 
         const auto loads = row.outcome == Outcome::loads;
         expectPlainValues (processor, loads ? otherValues() : someValues());
         EXPECT_EQ (presets.getCurrentPresetPath(), loads ? file.getFullPathName() : startPath);
+
+        pumpMessages (20);
+        EXPECT_EQ (changes.getCount() > 0, loads);
 
         if (row.outcome == Outcome::warns)
         {
@@ -126,7 +139,8 @@ TEST_F (PresetAlertTest, EachKindOfFileLoadsWarnsOrIsIgnored)
 
             EXPECT_EQ (alert->getName(), title);
             EXPECT_EQ (alert->getDescription(), title + ". " + message);
-            EXPECT_EQ (alert->getNumButtons(), 1);
+            ASSERT_EQ (alert->getNumButtons(), 1);
+            EXPECT_EQ (buttonTextsOf (*alert), "OK");
             EXPECT_TRUE (file.existsAsFile());
 
             alert->exitModalState (0);
@@ -134,7 +148,6 @@ TEST_F (PresetAlertTest, EachKindOfFileLoadsWarnsOrIsIgnored)
         }
         else
         {
-            pumpMessages (20);
             EXPECT_TRUE (openAlerts().isEmpty());
         }
 

@@ -183,15 +183,19 @@ TEST_F (StateChunkTest, BadOrPartialChunksChangeOnlyWhatTheyValidlyCarry)
 
 TEST_F (StateChunkTest, ValueThatIsNotANumberGivesThatParameterItsDefault)
 {
-    setPlainValues (processor, someValues());
+    // The framework connects a parameter to any child that carries its id, PARAM or not.
+    for (const auto* element : { "PARAM", "OTHER" })
+    {
+        SCOPED_TRACE (element);
+        setPlainValues (processor, someValues());
 
-    const auto* feedback = processor.parameters.getParameter (kParameter_Feedback);
-    const auto content = parametersXml (otherValues()).replace ("<PARAM id=\"Feedback\" value=\"90\"/>", "<PARAM id=\"Feedback\" value=\"nan\"/>");
-    ASSERT_TRUE (content.contains ("nan"));
+        const auto content = parametersXml (otherValues())
+                                 .replace ("<PARAM id=\"Feedback\" value=\"90\"/>", "<" + juce::String (element) + " id=\"Feedback\" value=\"nan\"/>");
+        ASSERT_TRUE (content.contains ("nan"));
 
-    restoreState (processor, createChunk (stateText ("Vaskebrin", "", content)));
+        restoreState (processor, createChunk (stateText ("Vaskebrin", "", content)));
 
-    EXPECT_FLOAT_EQ (feedback->getValue(), feedback->getDefaultValue());
-    EXPECT_FLOAT_EQ (getPlainValue (processor, kParameter_Feedback), 75.0f);
-    EXPECT_NEAR (getPlainValue (processor, kParameter_Mix), 60.0f, 1.0e-3f);
+        EXPECT_FLOAT_EQ (getPlainValue (processor, kParameter_Feedback), 75.0f);
+        EXPECT_NEAR (getPlainValue (processor, kParameter_Mix), 60.0f, 1.0e-3f);
+    }
 }

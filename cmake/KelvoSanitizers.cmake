@@ -1,0 +1,25 @@
+# Sanitizer builds, each configured in a build tree of its own and built only for the targets
+# it needs (scripts/run-sanitizer-tests.sh). The options reach the framework's modules too,
+# which are compiled into the plug-in library.
+option(KELVO_BUILD_FUZZERS "Build the fuzz targets with clang's libFuzzer and AddressSanitizer" OFF)
+set(KELVO_SANITIZER "" CACHE STRING "Build everything with this sanitizer, such as thread")
+
+if(KELVO_BUILD_FUZZERS)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "The fuzz targets need clang (configure with CMAKE_CXX_COMPILER=clang++)")
+    endif()
+
+    add_compile_options(-fsanitize=fuzzer-no-link,address -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address)
+endif()
+
+if(KELVO_SANITIZER)
+    add_compile_options(-fsanitize=${KELVO_SANITIZER} -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${KELVO_SANITIZER})
+endif()
+
+# The main build keeps the warnings fatal; clang's set differs from GCC's, and a sanitizer
+# run is there to find faults at run time, not to fail on a warning that build does not give.
+if(KELVO_BUILD_FUZZERS OR KELVO_SANITIZER)
+    list(APPEND KELVO_OWN_CODE_OPTIONS -Wno-error)
+endif()

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Builds the sanitizer trees and runs them: the fuzzers of the state chunk and of preset
+# files (clang's libFuzzer with AddressSanitizer) for a bounded time each, side by side, and
+# the threading test under ThreadSanitizer. A crash, hang, leak or race report fails the run.
+# Each tree builds only the targets it runs.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+jobs="$(nproc)"
+fuzz_seconds="${KELVO_FUZZ_SECONDS:-60}"
+fuzz="$root/build/fuzz"
+tsan="$root/build/tsan"
+
+export CCACHE_BASEDIR="$root"
+
+cmake -S "$root" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DKELVO_BUILD_TESTS=OFF -DKELVO_BUILD_FUZZERS=ON > /dev/null
+cmake --build "$fuzz" --parallel "$jobs" --target KelvoStateFuzzer KelvoPresetFuzzer
+
+cmake -S "$root" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_SANITIZER=thread > /dev/null
+cmake --build "$tsan" --parallel "$jobs" --target KelvoPresetThreadTests
+
+echo "ThreadSanitizer: state calls against preset loads and automation"
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$tsan/tests/KelvoPresetThreadTests" --gtest_brief=1
+
+# Starts a fuzzer in the background with a fresh corpus beside the checked-in seeds; its
+# output goes to a log that is shown when it fails.
+start_fuzzer() {
+    local name="$1" seeds="$2"
+    shift 2
+    local work="$fuzz/runs/$name"
+    rm -rf "$work"
+    mkdir -p "$work/corpus" "$work/artifacts"
+    (cd "$work" && "$@" "$fuzz/tests/fuzz/$name" \
+        -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
+        -dict="$root/tests/fuzz/xml.dict" -artifact_prefix="$work/artifacts/" \
+        corpus "$root/tests/fuzz/seeds/$seeds" > "$work/log" 2>&1)
+}
+
+echo "libFuzzer: state chunk and preset files, ${fuzz_seconds} s each"
+start_fuzzer KelvoStateFuzzer state env -u DISPLAY &
+state_fuzzer=$!
+# A preset of another product opens a warning window, so that one needs a display.
+start_fuzzer KelvoPresetFuzzer preset xvfb-run --auto-servernum &
+preset_fuzzer=$!
+
+failed=0
+for run in "KelvoStateFuzzer $state_fuzzer" "KelvoPresetFuzzer $preset_fuzzer"; do
+    read -r name pid <<< "$run"
+    if wait "$pid"; then
+        grep -E "^Done [0-9]+ runs" "$fuzz/runs/$name/log" | sed "s/^/$name: /"
+    else
+        echo "$name failed; its input is in $fuzz/runs/$name/artifacts" >&2
+        tail -n 60 "$fuzz/runs/$name/log" >&2
+        failed=1
+    fi
+done
+
+exit "$failed"

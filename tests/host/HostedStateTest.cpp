@@ -1,0 +1,131 @@
+#include "support/BundleHost.h"
+
+#include <gtest/gtest.h>
+
+using namespace vaskebrin::test;
+
+namespace
+{
+// Normalised values away from the defaults, one per parameter in host order; the discrete
+// parameters' values lie on their steps.
+const float someValues[] = { 1.0f, 0.3f, 0.2f, 3.0f / 31.0f, 9.0f / 15.0f, 1.0f, 0.8f, 0.4f, 0.25f };
+const float otherValues[] = { 0.0f, 0.9f, 0.7f, 28.0f / 31.0f, 0.0f, 0.0f, 0.1f, 0.9f, 0.6f };
+
+void setValues (juce::AudioPluginInstance& instance, const float (&values)[9])
+{
+    for (int index = 0; index < 9; ++index)
+        instance.getParameters()[index]->setValueNotifyingHost (values[index]);
+}
+
+void expectValues (juce::AudioPluginInstance& instance, const float (&values)[9])
+{
+    for (int index = 0; index < 9; ++index)
+        EXPECT_NEAR (instance.getParameters()[index]->getValue(), values[index], 1.0e-5f)
+            << instance.getParameters()[index]->getName (100);
+}
+
+juce::MemoryBlock saveState (juce::AudioPluginInstance& instance)
+{
+    juce::MemoryBlock state;
+    instance.getStateInformation (state);
+    return state;
+}
+
+void restoreState (juce::AudioPluginInstance& instance, const juce::MemoryBlock& state)
+{
+    instance.setStateInformation (state.getData(), static_cast<int> (state.getSize()));
+}
+
+// The framework's VST3 host keeps the plug-in's own chunk in base64 inside an element of its own.
+std::unique_ptr<juce::XmlElement> pluginStateIn (const juce::MemoryBlock& hostState)
+{
+    const auto hostXml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), static_cast<int> (hostState.getSize()));
+    const auto* component = hostXml != nullptr ? hostXml->getChildByName ("IComponent") : nullptr;
+
+    juce::MemoryBlock chunk;
+    if (component == nullptr || ! chunk.fromBase64Encoding (component->getAllSubText()))
+        return {};
+
+    return juce::AudioProcessor::getXmlFromBinary (chunk.getData(), static_cast<int> (chunk.getSize()));
+}
+
+juce::MemoryBlock withPresetPath (const juce::MemoryBlock& hostState, const juce::String& path)
+{
+    auto pluginState = pluginStateIn (hostState);
+    pluginState->setAttribute ("presetPath", path);
+
+    juce::MemoryBlock chunk;
+    juce::AudioProcessor::copyXmlToBinary (*pluginState, chunk);
+
+    auto hostXml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), static_cast<int> (hostState.getSize()));
+    auto* component = hostXml->getChildByName ("IComponent");
+    component->deleteAllChildElements();
+    component->addTextElement (chunk.toBase64Encoding());
+
+    juce::MemoryBlock result;
+    juce::AudioProcessor::copyXmlToBinary (*hostXml, result);
+    return result;
+}
+
+class HostedStateTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        instance = host.createInstance();
+        ASSERT_NE (instance, nullptr);
+        ASSERT_GE (instance->getParameters().size(), 9);
+    }
+
+    BundleHost host;
+    std::unique_ptr<juce::AudioPluginInstance> instance;
+};
+} // namespace
+
+TEST_F (HostedStateTest, RestoresTheSavedParametersAfterTheyChanged)
+{
+    // Saved straight after the changes, as a host does when it writes its project at once.
+    setValues (*instance, someValues);
+    const auto state = saveState (*instance);
+
+    setValues (*instance, otherValues);
+    restoreState (*instance, state);
+
+    expectValues (*instance, someValues);
+}
+
+TEST_F (HostedStateTest, ReopenedProjectGetsBackTheParametersAndTheCurrentPreset)
+{
+    setValues (*instance, someValues);
+    const auto saved = saveState (*instance);
+
+    const auto pluginState = pluginStateIn (saved);
+    ASSERT_NE (pluginState, nullptr);
+    EXPECT_EQ (pluginState->getStringAttribute ("presetPath"), "~/.local/share/Vaskebrin/Kelvo v2/Presets/Factory/Default.vk");
+
+    const juce::String path ("/home/user/.local/share/Vaskebrin/Kelvo v2/Presets/User/Warm.vk");
+    const auto project = withPresetPath (saved, path);
+    instance.reset();
+
+    auto reopened = host.createInstance();
+    ASSERT_NE (reopened, nullptr);
+    restoreState (*reopened, project);
+
+    expectValues (*reopened, someValues);
+
+    const auto resaved = pluginStateIn (saveState (*reopened));
+    ASSERT_NE (resaved, nullptr);
+    EXPECT_EQ (resaved->getStringAttribute ("presetPath"), path);
+}
+
+TEST_F (HostedStateTest, DamagedStateLeavesTheParametersAsTheyWere)
+{
+    setValues (*instance, someValues);
+    const auto state = saveState (*instance);
+
+    for (const auto size : { state.getSize() / 2, static_cast<size_t> (5) })
+    {
+        restoreState (*instance, juce::MemoryBlock (state.getData(), size));
+        expectValues (*instance, someValues);
+    }
+}
