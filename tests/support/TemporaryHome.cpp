@@ -1,15 +1,28 @@
 #include "support/TemporaryHome.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace vaskebrin::test
 {
-TemporaryHome::TemporaryHome()
-    : folder (juce::File::getSpecialLocation (juce::File::tempDirectory)
-                  .getNonexistentChildFile ("kelvo-home-", {}, false))
+namespace
 {
-    folder.createDirectory();
+// Made atomically: test processes run side by side, and two must never share a folder.
+juce::File createUniqueFolder()
+{
+    const auto pattern = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("kelvo-home-XXXXXX").getFullPathName();
+    std::vector<char> name (pattern.toRawUTF8(), pattern.toRawUTF8() + pattern.getNumBytesAsUTF8() + 1);
 
+    if (::mkdtemp (name.data()) == nullptr)
+        return {};
+
+    return juce::File (juce::CharPointer_UTF8 (name.data()));
+}
+} // namespace
+
+TemporaryHome::TemporaryHome()
+    : folder (createUniqueFolder())
+{
     if (const auto* home = std::getenv ("HOME"))
     {
         previousHome = home;
