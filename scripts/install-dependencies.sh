@@ -12,7 +12,7 @@ packages=(
 )
 
 if [[ "${1:-}" == "--tests" ]]; then
-    packages+=(clang libclang-rt-dev)
+    packages+=(clang libclang-rt-dev libxtst-dev libxcomposite-dev)
 fi
 
 missing=()

@@ -1,0 +1,252 @@
+#include "controls/Colours.h"
+#include "support/BundleHost.h"
+#include "support/ComponentPicture.h"
+#include "support/DisplayErrors.h"
+#include "support/MessagePump.h"
+#include "support/PixelChecks.h"
+#include "support/TemporaryHome.h"
+#include "support/XScreen.h"
+
+#include <gtest/gtest.h>
+
+using namespace vaskebrin::test;
+
+namespace
+{
+constexpr int timeoutMilliseconds = 5000;
+constexpr int syncParameterIndex = 5;
+
+const juce::Rectangle<int> baseSize { 498, 330 };
+const juce::Rectangle<int> scaledSize { 597, 396 };
+
+// In the editor's unscaled layout: the middle of the scale-up corner button, and the
+// Frequency and Feedback groups, each a knob with its caption and value label.
+const juce::Point<int> scaleUpButton { 488, 320 };
+const juce::Rectangle<int> frequencyGroup { 164, 212, 62, 95 };
+const juce::Rectangle<int> feedbackGroup { 96, 212, 62, 95 };
+const juce::Point<float> mixKnobCentre { 443.0f, 243.0f };
+
+// A colour the editor never draws. A new window starts with the pixels that were on the
+// screen before it, perhaps another editor's, so the host window shows this while it holds
+// no editor, and any of it left in a picture means the plug-in has not drawn there.
+const juce::Colour notDrawnYet = juce::Colours::magenta;
+
+// A plug-in window as a DAW shows one: a bare top-level window that follows its editor's size.
+struct HostWindow : juce::Component
+{
+    void paint (juce::Graphics& g) override
+    {
+        g.fillAll (notDrawnYet);
+    }
+
+    void childBoundsChanged (juce::Component* child) override
+    {
+        setSize (child->getWidth(), child->getHeight());
+    }
+};
+
+int countPixels (const juce::Image& picture, juce::Colour colour)
+{
+    int count = 0;
+
+    for (int y = 0; y < picture.getHeight(); ++y)
+        for (int x = 0; x < picture.getWidth(); ++x)
+            count += picture.getPixelAt (x, y) == colour ? 1 : 0;
+
+    return count;
+}
+
+// The built module in a host of our own, its editor in a window on the X display, and the
+// screen looked at and clicked on through a connection of the test's own.
+class HostedEditorTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ignoreDisplayErrors();
+        ASSERT_TRUE (screen.isOpen()) << "needs an X display with the XTEST and Composite extensions";
+
+        instance = host.createInstance();
+        ASSERT_NE (instance, nullptr);
+
+        // Bottom right, away from the top left and the middle, where other display tests
+        // open their windows and the server keeps its pointer.
+        const auto area = screen.getBounds().reduced (20);
+        window.setBounds (juce::jmax (0, area.getRight() - scaledSize.getWidth()),
+                          juce::jmax (0, area.getBottom() - scaledSize.getHeight()),
+                          baseSize.getWidth(),
+                          baseSize.getHeight());
+        window.setOpaque (true);
+        window.addToDesktop (0);
+        ASSERT_TRUE (pumpUntil ([this] { return screen.redirect (nativeWindow()); }));
+        window.setVisible (true);
+        waitForEmptyWindow();
+    }
+
+    void TearDown() override
+    {
+        editor.reset();
+        window.removeFromDesktop();
+        instance.reset();
+    }
+
+    void openEditor()
+    {
+        editor.reset (instance->createEditorIfNeeded());
+        ASSERT_NE (editor, nullptr);
+
+        // Showing the host's editor attaches the plug-in's own window inside it.
+        window.setSize (editor->getWidth(), editor->getHeight());
+        window.addAndMakeVisible (*editor);
+    }
+
+    void closeEditor()
+    {
+        editor.reset();
+        waitForEmptyWindow();
+    }
+
+    void waitForEmptyWindow()
+    {
+        EXPECT_TRUE (pumpUntil ([this] {
+            const auto picture = screen.capture (nativeWindow());
+            return picture.isValid() && countPixels (picture, notDrawnYet) == picture.getWidth() * picture.getHeight();
+        },
+                                timeoutMilliseconds))
+            << "the host window never showed itself without an editor";
+    }
+
+    juce::Rectangle<int> editorSize() const { return editor->getLocalBounds(); }
+
+    void* nativeWindow() const { return window.getPeer()->getNativeHandle(); }
+
+    juce::Rectangle<int> windowArea() const { return screen.getWindowArea (nativeWindow()); }
+
+    juce::File settingsFile() const { return home.getFolder().getChildFile ("Vaskebrin/Kelvo v2/Kelvo v2.settings"); }
+
+    // A click in the editor's window at a point of its own.
+    bool clickInEditor (juce::Point<int> point)
+    {
+        return pumpUntil ([&] { return screen.clickAt (nativeWindow(), windowArea().getPosition() + point); });
+    }
+
+    // Pumps the host's messages until the window has the size, the plug-in has drawn all of
+    // it, with the editor's background in every corner, the picture holds still between two
+    // looks and passes the check; returns that picture, or an empty one when it never came.
+    juce::Image settledPicture (juce::Rectangle<int> size, const std::function<bool (const juce::Image&)>& check = {})
+    {
+        juce::Image picture, previous;
+        auto nextLook = juce::Time::getMillisecondCounter();
+
+        const auto settled = pumpUntil ([&] {
+            if (juce::Time::getMillisecondCounter() < nextLook)
+                return false;
+
+            nextLook = juce::Time::getMillisecondCounter() + 25;
+            previous = picture;
+            picture = screen.capture (nativeWindow());
+
+            return picture.isValid() && picture.getBounds() == size
+                   && countPixels (picture, notDrawnYet) == 0
+                   && showsEditorBackgroundInTheCorners (picture)
+                   && previous.isValid() && samePicture (previous, picture)
+                   && (check == nullptr || check (picture));
+        },
+                                        timeoutMilliseconds);
+
+        if (! settled)
+        {
+            ADD_FAILURE() << "the window never showed the editor as expected; the last look is saved as hosted-editor-unsettled";
+
+            if (picture.isValid())
+                savePicture (picture, "hosted-editor-unsettled");
+
+            return {};
+        }
+
+        return picture;
+    }
+
+    static bool showsEditorBackgroundInTheCorners (const juce::Image& picture)
+    {
+        const auto right = picture.getWidth() - 2, bottom = picture.getHeight() - 2;
+
+        return showsColourAt (picture, 1, 1, vaskebrin::Colours::background)
+               && showsColourAt (picture, right, 1, vaskebrin::Colours::background)
+               && showsColourAt (picture, 1, bottom, vaskebrin::Colours::background)
+               && showsColourAt (picture, right, bottom, vaskebrin::Colours::background);
+    }
+
+    // The Mix knob's red body where the panel drawn at the scale puts it.
+    static testing::AssertionResult showsMixKnobAtScale (const juce::Image& picture, float scale)
+    {
+        const auto centre = (mixKnobCentre * scale).roundToInt();
+        return showsColourAt (picture, centre.x, centre.y, vaskebrin::Colours::red);
+    }
+
+    static juce::Image part (const juce::Image& picture, juce::Rectangle<int> area)
+    {
+        return picture.getClippedImage (area);
+    }
+
+    TemporaryHome home; // before the instance: the plug-in keeps its settings below it
+    XScreen screen;
+    BundleHost host;
+    std::unique_ptr<juce::AudioPluginInstance> instance;
+    HostWindow window;
+    std::unique_ptr<juce::AudioProcessorEditor> editor;
+};
+} // namespace
+
+TEST_F (HostedEditorTest, ScaleButtonGrowsTheHostWindowAndTheNextEditorOpensAtThatScale)
+{
+    ASSERT_FALSE (settingsFile().exists());
+
+    openEditor();
+    EXPECT_EQ (editorSize(), baseSize);
+    EXPECT_TRUE (showsMixKnobAtScale (settledPicture (baseSize), 1.0f));
+
+    ASSERT_TRUE (clickInEditor (scaleUpButton));
+    EXPECT_TRUE (pumpUntil ([this] { return editorSize() == scaledSize; }, timeoutMilliseconds))
+        << "the host's editor is " << editorSize().toString();
+    EXPECT_TRUE (showsMixKnobAtScale (settledPicture (scaledSize), 1.2f));
+
+    const auto settings = juce::XmlDocument::parse (settingsFile());
+    ASSERT_NE (settings, nullptr) << settingsFile().getFullPathName();
+    const auto* stored = settings->getChildByAttribute ("name", "EditorScale");
+    ASSERT_NE (stored, nullptr);
+    EXPECT_EQ (static_cast<float> (stored->getDoubleAttribute ("val")), 1.2f);
+
+    closeEditor();
+    EXPECT_EQ (instance->getActiveEditor(), nullptr);
+
+    openEditor();
+    EXPECT_EQ (editorSize(), scaledSize);
+    const auto reopened = settledPicture (scaledSize);
+    ASSERT_TRUE (reopened.isValid());
+    EXPECT_TRUE (showsMixKnobAtScale (reopened, 1.2f));
+    savePicture (reopened, "hosted-editor");
+}
+
+TEST_F (HostedEditorTest, SyncSetByTheHostSwapsTheFrequencyGroupOnScreen)
+{
+    openEditor();
+    const auto before = settledPicture (baseSize);
+    ASSERT_TRUE (before.isValid());
+
+    auto* sync = instance->getParameters()[syncParameterIndex];
+    ASSERT_EQ (sync->getName (100), "Sync");
+
+    sync->setValueNotifyingHost (1.0f);
+    const auto withRate = settledPicture (baseSize, [&] (const juce::Image& picture) {
+        return ! static_cast<bool> (samePicture (part (picture, frequencyGroup), part (before, frequencyGroup)));
+    });
+    ASSERT_TRUE (withRate.isValid());
+    EXPECT_TRUE (samePicture (part (withRate, feedbackGroup), part (before, feedbackGroup)));
+    savePicture (withRate, "hosted-editor-sync");
+
+    sync->setValueNotifyingHost (0.0f);
+    settledPicture (baseSize, [&] (const juce::Image& picture) {
+        return static_cast<bool> (samePicture (part (picture, frequencyGroup), part (before, frequencyGroup)));
+    });
+}
