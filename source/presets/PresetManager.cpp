@@ -4,7 +4,6 @@
 #include "processor/ProductConstants.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace vaskebrin
 {
@@ -35,17 +34,21 @@ PresetManager::PresetManager (juce::AudioProcessorValueTreeState& parametersToUs
 
 juce::Array<juce::File> PresetManager::getPresetList() const
 {
+    return listPresetsBeside (juce::File (getCurrentPresetPath()));
+}
+
+juce::Array<juce::File> PresetManager::listPresetsBeside (const juce::File& preset)
+{
     // The folder is listed as it is named: a path such as "Live; Studio" stays one folder.
-    return juce::File (getCurrentPresetPath()).getParentDirectory().findChildFiles (juce::File::findFiles, false, kPresetExtension);
+    return preset.getParentDirectory().findChildFiles (juce::File::findFiles, false, kPresetExtension);
 }
 
 void PresetManager::loadPreset (juce::File file)
 {
     // Parsed as text, so a DTD inside the file can never make the parser open other files.
     const auto text = file.loadFileAsString();
-    const auto* utf8 = text.toRawUTF8();
 
-    if (! vaskebrinIsSafeXmlText (utf8, std::strlen (utf8)))
+    if (! vaskebrinIsSafeXmlText (text.toRawUTF8(), text.getNumBytesAsUTF8()))
         return;
 
     const auto document = juce::parseXML (text);
@@ -86,10 +89,12 @@ void PresetManager::loadPreviousPreset()
 
 void PresetManager::loadNeighbourPreset (int step)
 {
-    auto presets = getPresetList();
+    // The path is read once: a host may restore another one on its own thread meanwhile.
+    const juce::File current (getCurrentPresetPath());
+    auto presets = listPresetsBeside (current);
     presets.sort();
 
-    const auto index = presets.indexOf (juce::File (getCurrentPresetPath()));
+    const auto index = presets.indexOf (current);
 
     if (index < 0)
     {

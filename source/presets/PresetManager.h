@@ -33,6 +33,7 @@ public:
     void setStateXml (const juce::XmlElement* state);
 
 private:
+    static juce::Array<juce::File> listPresetsBeside (const juce::File& preset);
     juce::XmlElement createDocumentWithParameters();
     bool replaceParameters (const juce::XmlElement& document);
     void loadNeighbourPreset (int step);

@@ -14,7 +14,7 @@ using namespace vaskebrin;
 namespace
 {
 // A host can hand over any float as a parameter value, NaN included, and converting a NaN or a
-// value beyond the int range is undefined; those saturate here instead.
+// value beyond the int range is undefined: NaN counts as 0, and huge values saturate.
 int truncateToInt (float value) noexcept
 {
     constexpr auto limit = 1.0e9f;
@@ -100,14 +100,11 @@ void VaskebrinTemplateAudioProcessor::prepareToPlay (double sampleRate, int maxi
     const auto rate = static_cast<float> (sampleRate);
     const auto coefficient = static_cast<float> (1.0 - std::exp (-juce::MathConstants<double>::twoPi / static_cast<double> (0.25f * rate)));
 
-    for (auto* smoother : { &frequencySmoother, &feedbackSmoother, &stereoSmoother, &levelSmoother, &mixSmoother })
+    for (auto* smoother : allSmoothers())
         smoother->coefficient = coefficient;
 
-    for (auto& unit : leftShifters)
-        unit.prepare (sampleRate);
-
-    for (auto& unit : rightShifters)
-        unit.prepare (sampleRate);
+    for (auto* unit : allShifters())
+        unit->prepare (sampleRate);
 }
 
 void VaskebrinTemplateAudioProcessor::releaseResources()
@@ -154,7 +151,7 @@ void VaskebrinTemplateAudioProcessor::processBlock (juce::AudioBuffer<float>& bu
 
     // The smoothers jump to their targets from the next block on: this block still glides.
     if (resetting)
-        for (auto* smoother : { &frequencySmoother, &feedbackSmoother, &stereoSmoother, &levelSmoother, &mixSmoother })
+        for (auto* smoother : allSmoothers())
             smoother->snapState = 0;
 
     const auto stereoOutput = getTotalNumOutputChannels() >= 2;
@@ -171,6 +168,16 @@ void VaskebrinTemplateAudioProcessor::processBlock (juce::AudioBuffer<float>& bu
 std::array<std::unique_ptr<float[]>*, VaskebrinTemplateAudioProcessor::numWorkBuffers> VaskebrinTemplateAudioProcessor::workBuffersInMemberOrder() noexcept
 {
     return { &dryLeft, &dryRight, &wetLeft, &wetRight, &outLeft, &outRight, &frequencyBuffer, &feedbackBuffer, &stereoBuffer, &levelBuffer, &mixBuffer };
+}
+
+std::array<ParameterSmoother*, 5> VaskebrinTemplateAudioProcessor::allSmoothers() noexcept
+{
+    return { &frequencySmoother, &feedbackSmoother, &stereoSmoother, &levelSmoother, &mixSmoother };
+}
+
+std::array<FrequencyShifter*, 6> VaskebrinTemplateAudioProcessor::allShifters() noexcept
+{
+    return { &leftShifters[0], &leftShifters[1], &leftShifters[2], &rightShifters[0], &rightShifters[1], &rightShifters[2] };
 }
 
 VaskebrinTemplateAudioProcessor::HostPosition VaskebrinTemplateAudioProcessor::readHostPosition() const
@@ -190,7 +197,11 @@ VaskebrinTemplateAudioProcessor::HostPosition VaskebrinTemplateAudioProcessor::r
 
     // Values that are not numbers count as not given: a tempo of zero, below zero or not finite
     // would leave the sync period without a positive length, and the realignment would hang.
-    if (! (std::isfinite (position.bpm) && position.bpm > 0.0))
+    // The tempo is judged as the float it is published and synced as: a huge double becomes
+    // an infinite float, which would poison the frequency smoother.
+    const auto bpmAsPublished = static_cast<float> (position.bpm);
+
+    if (! (std::isfinite (bpmAsPublished) && bpmAsPublished > 0.0f))
         position.bpm = HostPosition::defaultBpm;
 
     if (! std::isfinite (position.ppqPosition))
@@ -231,11 +242,8 @@ VaskebrinTemplateAudioProcessor::BlockSettings VaskebrinTemplateAudioProcessor::
 
 void VaskebrinTemplateAudioProcessor::resetEngine() noexcept
 {
-    for (auto& unit : leftShifters)
-        unit.reset();
-
-    for (auto& unit : rightShifters)
-        unit.reset();
+    for (auto* unit : allShifters())
+        unit->reset();
 
     resetPending = false;
 }
@@ -274,11 +282,8 @@ void VaskebrinTemplateAudioProcessor::updateSync (const HostPosition& position, 
     while (syncPosition < 0.0)
         syncPosition += period;
 
-    for (auto& unit : leftShifters)
-        unit.syncPosition = syncPosition;
-
-    for (auto& unit : rightShifters)
-        unit.syncPosition = syncPosition;
+    for (auto* unit : allShifters())
+        unit->syncPosition = syncPosition;
 
     resyncPending = false;
 }

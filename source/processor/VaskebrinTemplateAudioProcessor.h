@@ -74,6 +74,8 @@ private:
 
     static constexpr int numWorkBuffers = 11;
     std::array<std::unique_ptr<float[]>*, numWorkBuffers> workBuffersInMemberOrder() noexcept;
+    std::array<vaskebrin::ParameterSmoother*, 5> allSmoothers() noexcept;
+    std::array<vaskebrin::FrequencyShifter*, 6> allShifters() noexcept;
 
     HostPosition readHostPosition() const;
     BlockSettings readBlockSettings (float blockTempo) const;

@@ -277,7 +277,8 @@ TEST (BlockProcessingTest, UnusableHostTempoCountsAsNotGiven)
 {
     // With Sync on and the host playing, a tempo that is not a positive number used to leave the
     // realignment without a period and the audio thread in an endless loop.
-    for (const auto bpm : { 0.0, -120.0, static_cast<double> (notANumber), static_cast<double> (infinity), -static_cast<double> (infinity) })
+    // 1e39 and 1e-50 are proper doubles but an infinite and a zero float, the tempo's published form.
+    for (const auto bpm : { 0.0, -120.0, static_cast<double> (notANumber), static_cast<double> (infinity), -static_cast<double> (infinity), 1.0e39, 1.0e-50 })
     {
         SCOPED_TRACE (bpm);
         ProcessorHarness harness;
