@@ -6,8 +6,12 @@ namespace vaskebrin::Fonts
 {
 namespace
 {
-struct DisplayFonts
+// Made on first use and freed when the framework shuts down, before its leak checks run:
+// the glyphs it caches would otherwise be reported as leaked when the module unloads.
+struct DisplayFonts : private juce::DeletedAtShutdown
 {
+    ~DisplayFonts() override { clearSingletonInstance(); }
+
     juce::Font DINosaur { juce::Typeface::createSystemTypefaceFor (BinaryData::HindMaduraiRegular_otf,
                                                                    static_cast<size_t> (BinaryData::HindMaduraiRegular_otfSize)) };
     juce::Font bigger = DINosaur.withPointHeight (12.0f);
@@ -16,12 +20,16 @@ struct DisplayFonts
     juce::Font title = DINosaur.withPointHeight (13.0f);
     juce::Font time = DINosaur.withPointHeight (14.0f);
     juce::Font group = DINosaur.withPointHeight (16.0f);
+
+    // Fonts are used on the message thread only.
+    JUCE_DECLARE_SINGLETON_SINGLETHREADED (DisplayFonts, false)
 };
+
+JUCE_IMPLEMENT_SINGLETON (DisplayFonts)
 
 const DisplayFonts& displayFonts()
 {
-    static const DisplayFonts fonts;
-    return fonts;
+    return *DisplayFonts::getInstance();
 }
 } // namespace
 
