@@ -3,6 +3,7 @@
 #include "controls/ColourIds.h"
 #include "controls/Colours.h"
 #include "controls/GlyphStroke.h"
+#include "controls/NormalisedValue.h"
 
 namespace vaskebrin
 {
@@ -15,11 +16,6 @@ constexpr float sweep = 4.7f;
 constexpr float dragRate = 0.003f;
 constexpr float modeStyleDragRate = 0.008f;
 constexpr float fineDragRate = 0.0003f;
-
-float clampedToUnit (float value) noexcept
-{
-    return juce::jmax (0.0f, juce::jmin (1.0f, value));
-}
 } // namespace
 
 Vaskebrin_Knob::Vaskebrin_Knob (juce::AudioProcessorValueTreeState& tree, juce::String parameterID)

@@ -4,6 +4,7 @@
 #include "controls/Colours.h"
 #include "controls/Fonts.h"
 #include "controls/GlyphStroke.h"
+#include "controls/NormalisedValue.h"
 
 namespace vaskebrin
 {
@@ -11,11 +12,6 @@ namespace
 {
 // The same for both halves and with or without Shift: the steps are coarse already.
 constexpr float dragRate = 0.002f;
-
-float clampedToUnit (float value) noexcept
-{
-    return juce::jmax (0.0f, juce::jmin (1.0f, value));
-}
 } // namespace
 
 Vaskebrin_RatioKnob::Vaskebrin_RatioKnob (juce::AudioProcessorValueTreeState& tree, juce::String numeratorID, juce::String denominatorID)
@@ -75,19 +71,15 @@ void Vaskebrin_RatioKnob::mouseDrag (const juce::MouseEvent& e)
     const auto delta = lastMouseY - e.position.y;
     lastMouseY = e.position.y;
 
-    if (dragTarget == DragTarget::numerator)
-    {
-        numeratorValue = clampedToUnit (numeratorValue + dragRate * delta);
-        repaint();
-        numeratorAttachment.setNormalisedValue (numeratorValue);
-    }
+    auto* attachment = targetAttachment();
 
-    if (dragTarget == DragTarget::denominator)
-    {
-        denominatorValue = clampedToUnit (denominatorValue + dragRate * delta);
-        repaint();
-        denominatorAttachment.setNormalisedValue (denominatorValue);
-    }
+    if (attachment == nullptr)
+        return;
+
+    auto& value = dragTarget == DragTarget::numerator ? numeratorValue : denominatorValue;
+    value = clampedToUnit (value + dragRate * delta);
+    repaint();
+    attachment->setNormalisedValue (value);
 }
 
 void Vaskebrin_RatioKnob::mouseUp (const juce::MouseEvent&)
