@@ -1,6 +1,7 @@
 #include "editor/FileManagerReveal.h"
 
 #if JUCE_LINUX || JUCE_BSD
+    #include <fcntl.h>
     #include <sys/wait.h>
     #include <unistd.h>
 #endif
@@ -10,7 +11,8 @@ namespace vaskebrin
 #if JUCE_LINUX || JUCE_BSD
 namespace
 {
-// Double fork, so the opener is adopted by init and never lingers as our zombie.
+// Double fork, so the opener is adopted by init and never lingers as our zombie. It gets
+// none of the host's open files, and no terminal to write to.
 void startDetached (const char* program, const char* argument)
 {
     char* const arguments[] = { const_cast<char*> (program), const_cast<char*> (argument), nullptr };
@@ -22,7 +24,14 @@ void startDetached (const char* program, const char* argument)
         setsid();
 
         if (fork() == 0)
+        {
+            if (const auto nothing = open ("/dev/null", O_RDWR); nothing >= 0)
+                for (const auto stream : { STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO })
+                    dup2 (nothing, stream);
+
+            closefrom (STDERR_FILENO + 1);
             execvp (program, arguments);
+        }
 
         _exit (0);
     }
