@@ -13,7 +13,7 @@ VaskebrinTemplateAudioProcessorEditor::VaskebrinTemplateAudioProcessorEditor (Va
     panel.setBounds (0, 0, info.width, info.height);
     addAndMakeVisible (panel);
 
-    info.setScale (static_cast<float> (processor.preferences.getPreference ("EditorScale", 1.0)));
+    info.setScale (static_cast<float> (processor.preferences.getPreference (vaskebrin::kEditorScaleKey, 1.0)));
 
     processor.parameters.addParameterListener (vaskebrin::kParameter_Sync, this);
 }

@@ -148,7 +148,7 @@ void Vaskebrin_Editor::buttonClicked (juce::Button* button)
 
     const auto step = button == &scaleUpButton ? info->scaleStep : -info->scaleStep;
     info->setScale (info->scale + step);
-    preferences->setPreference ("EditorScale", static_cast<double> (info->scale));
+    preferences->setPreference (kEditorScaleKey, static_cast<double> (info->scale));
 }
 
 void Vaskebrin_Editor::timerCallback()

@@ -34,7 +34,7 @@ private:
     void parameterChangeCallback (float plainValue);
 
     juce::RangedAudioParameter* parameter = nullptr;
-    juce::AudioProcessorValueTreeState& valueTreeState;
+    [[maybe_unused]] juce::AudioProcessorValueTreeState& valueTreeState;
     std::unique_ptr<juce::ParameterAttachment> attachment;
     Vaskebrin_ParameterListener* listener = nullptr;
 

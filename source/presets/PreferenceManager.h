@@ -4,6 +4,9 @@
 
 namespace vaskebrin
 {
+// The one preference this product keeps: the editor's scale.
+inline const juce::String kEditorScaleKey { "EditorScale" };
+
 // The user's settings file, shared by every instance in every host. Nothing is opened
 // until the first read or write: hosts also build short-lived processors for queries.
 class PreferenceManager
