@@ -15,7 +15,7 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
         -Wswitch-enum -Wredundant-decls -Woverloaded-virtual -Wreorder
         -Wzero-as-null-pointer-constant -Wnon-virtual-dtor -Wold-style-cast)
 elseif(MSVC)
-    set(KELVO_OWN_CODE_OPTIONS /W4 /WX)
+    set(KELVO_OWN_CODE_OPTIONS /W4 /WX /external:I "${JUCE_MODULES_DIR}" /external:W0)
 endif()
 
 # Adds own sources to a target and gives them the strict warning options.

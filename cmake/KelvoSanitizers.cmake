@@ -17,9 +17,3 @@ if(KELVO_SANITIZER)
     add_compile_options(-fsanitize=${KELVO_SANITIZER} -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${KELVO_SANITIZER})
 endif()
-
-# The main build keeps the warnings fatal; clang's set differs from GCC's, and a sanitizer
-# run is there to find faults at run time, not to fail on a warning that build does not give.
-if(KELVO_BUILD_FUZZERS OR KELVO_SANITIZER)
-    list(APPEND KELVO_OWN_CODE_OPTIONS -Wno-error)
-endif()

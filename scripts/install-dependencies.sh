@@ -7,12 +7,15 @@ packages=(
     juce-modules-source
     libfreetype-dev libx11-dev libxext-dev libxinerama-dev libxrandr-dev libxcursor-dev libxss-dev
     libasound2-dev libflac-dev libvorbis-dev libogg-dev
-    googletest libgtest-dev libbenchmark-dev
-    xvfb xauth
 )
 
+# The tests, the benchmark, the virtual display and the sanitizer builds.
 if [[ "${1:-}" == "--tests" ]]; then
-    packages+=(clang libclang-rt-dev libxtst-dev libxcomposite-dev)
+    packages+=(
+        googletest libgtest-dev libbenchmark-dev
+        xvfb xauth libxtst-dev libxcomposite-dev
+        clang libclang-rt-dev
+    )
 fi
 
 missing=()
@@ -27,11 +30,11 @@ if (( ${#missing[@]} == 0 )); then
 fi
 
 echo "Installing ${missing[*]}"
-sudo=()
+# env carries the setting past sudo, which would otherwise reset the environment.
+as_root=(env DEBIAN_FRONTEND=noninteractive)
 if (( EUID != 0 )); then
-    sudo=(sudo)
+    as_root=(sudo "${as_root[@]}")
 fi
 
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" > /dev/null
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" > /dev/null

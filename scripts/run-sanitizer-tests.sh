@@ -13,6 +13,8 @@ tsan="$root/build/tsan"
 
 export CCACHE_BASEDIR="$root"
 
+"$root/scripts/install-dependencies.sh" --tests
+
 cmake -S "$root" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DKELVO_BUILD_TESTS=OFF -DKELVO_BUILD_FUZZERS=ON > /dev/null

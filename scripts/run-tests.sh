@@ -17,9 +17,7 @@ cmake --build "$build" --parallel "$jobs"
 
 cd "$build"
 ctest --output-on-failure --parallel "$jobs" --label-exclude display
-if [[ -n "$(ctest --show-only -L display 2>/dev/null | grep -E '^\s+Test\s+#')" ]]; then
-    xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24" \
-        ctest --output-on-failure --parallel "$jobs" --label-regex display
-fi
+xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24" \
+    ctest --output-on-failure --parallel "$jobs" --label-regex display
 
 "$root/scripts/run-sanitizer-tests.sh"
