@@ -111,31 +111,22 @@ protected:
 
     juce::String readoutText() const { return dynamic_cast<juce::Label&> (child (tempoReadout)).getText(); }
 
-    bool showsRateGroup() const
+    // Every child of one group visible and every child of the other hidden.
+    bool showsOnly (const int (&shown)[3], const int (&hidden)[3]) const
     {
-        for (const auto index : frequencyGroup)
-            if (child (index).isVisible())
-                return false;
-
-        for (const auto index : rateGroup)
+        for (const auto index : shown)
             if (! child (index).isVisible())
                 return false;
 
-        return true;
-    }
-
-    bool showsFrequencyGroup() const
-    {
-        for (const auto index : frequencyGroup)
-            if (! child (index).isVisible())
-                return false;
-
-        for (const auto index : rateGroup)
+        for (const auto index : hidden)
             if (child (index).isVisible())
                 return false;
 
         return true;
     }
+
+    bool showsRateGroup() const { return showsOnly (rateGroup, frequencyGroup); }
+    bool showsFrequencyGroup() const { return showsOnly (frequencyGroup, rateGroup); }
 
     juce::String storedScale() const
     {
