@@ -1,6 +1,8 @@
 #include "parameters/ParameterUnit.h"
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace vaskebrin
 {
@@ -22,11 +24,72 @@ juce::String signPrefix (float value)
 
     return {};
 }
+
+struct TypedNumber
+{
+    double magnitude = 0.0;
+    bool negative = false;
+    bool hasSign = false;
+};
+
+std::optional<TypedNumber> readTypedNumber (const juce::String& text) noexcept
+{
+    TypedNumber number;
+    auto character = text.getCharPointer().findEndOfWhitespace();
+
+    if (*character == '-' || *character == '+')
+    {
+        number.negative = *character == '-';
+        number.hasSign = true;
+        character = (character + 1).findEndOfWhitespace();
+    }
+
+    // Digits must follow: the framework's reading would also take "nan" and "inf".
+    if (! (character.isDigit() || (*character == '.' && (character + 1).isDigit())))
+        return std::nullopt;
+
+    number.magnitude = juce::CharacterFunctions::readDoubleValue (character);
+    return number;
+}
+
+float readPlainValue (const juce::String& text)
+{
+    if (const auto number = vaskebrinReadNumber (text))
+        return static_cast<float> (*number);
+
+    // The framework reads "nan" as a value that no parameter can take.
+    const auto value = text.getFloatValue();
+    return std::isnan (value) ? 0.0f : value;
+}
+
+// The signed units write a value too small to show as "+ 0.00" or "- 0.00", so a signed zero
+// reads as a quarter of the last shown digit on that side: it shows the same text again.
+float readSignedValue (const juce::String& text, float lastShownDigit)
+{
+    if (const auto number = readTypedNumber (text); number && number->hasSign && number->magnitude == 0.0)
+        return (number->negative ? -0.25f : 0.25f) * lastShownDigit;
+
+    return readPlainValue (text);
+}
+
+float readOneDecimalSignedValue (const juce::String& text) { return readSignedValue (text, 0.1f); }
+float readTwoDecimalSignedValue (const juce::String& text) { return readSignedValue (text, 0.01f); }
 } // namespace
 
 juce::String createTextValue (float value, int)
 {
-    return juce::String (static_cast<int> (value));
+    if (std::isnan (value))
+        return "nan";
+
+    if (std::isinf (value))
+        return value < 0.0f ? "-inf" : "inf";
+
+    // Written from the float itself: converting to int is undefined beyond the int range.
+    // Adding zero turns the -0 of a value such as -0.5 into 0.
+    const auto whole = std::trunc (value) + 0.0f;
+    char digits[48];
+    const auto written = std::to_chars (std::begin (digits), std::end (digits), whole, std::chars_format::fixed, 0);
+    return juce::String (digits, static_cast<size_t> (written.ptr - digits));
 }
 
 juce::String createDecibelValue (float value, int)
@@ -114,5 +177,32 @@ ValueTextFunction getValueTextFunction (ParameterUnit unit) noexcept
     }
 
     return createTextValue;
+}
+
+std::optional<double> vaskebrinReadNumber (const juce::String& text) noexcept
+{
+    if (const auto number = readTypedNumber (text))
+        return number->negative ? -number->magnitude : number->magnitude;
+
+    return std::nullopt;
+}
+
+ValueFromTextFunction getValueFromTextFunction (ParameterUnit unit) noexcept
+{
+    switch (unit)
+    {
+        case ParameterUnit::Decibel:
+        case ParameterUnit::BipolarPercent: return readOneDecimalSignedValue;
+        case ParameterUnit::BipolarHz:      return readTwoDecimalSignedValue;
+        case ParameterUnit::Text:
+        case ParameterUnit::Degree:
+        case ParameterUnit::Hz:
+        case ParameterUnit::Millisecond:
+        case ParameterUnit::Percent:
+        case ParameterUnit::Speed:
+        case ParameterUnit::Interpolation:  break;
+    }
+
+    return readPlainValue;
 }
 } // namespace vaskebrin

@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <optional>
+
 namespace vaskebrin
 {
 // Chooses the text a float parameter's plain value is shown with.
@@ -36,4 +38,15 @@ using ValueTextFunction = juce::String (*) (float, int);
 
 // A unit outside the enumeration selects the plain Text function.
 ValueTextFunction getValueTextFunction (ParameterUnit unit) noexcept;
+
+// A number as the value texts write it: an optional sign, which may be followed by spaces
+// ("- 5.00 Hz"), then digits; anything after them is ignored. Nothing when the text does not
+// begin so. The framework's own reading stops at a sign followed by a space.
+std::optional<double> vaskebrinReadNumber (const juce::String& text) noexcept;
+
+// Reads text that a user types into a host back into a plain value: a number with or without
+// sign, spaces and unit. A text that holds no number reads as the framework's default reading
+// has it, except that "nan" reads as 0 rather than as a value no parameter can take.
+using ValueFromTextFunction = float (*) (const juce::String&);
+ValueFromTextFunction getValueFromTextFunction (ParameterUnit unit) noexcept;
 } // namespace vaskebrin

@@ -133,3 +133,59 @@ TEST_F (HostedPluginTest, ProcessesABlock)
 
     EXPECT_GT (buffer.getMagnitude (0, buffer.getNumSamples()), 0.0f);
 }
+
+TEST_F (HostedPluginTest, EveryShownTextTypedBackShowsItself)
+{
+    const auto& parameters = instance->getParameters();
+    ASSERT_GE (parameters.size(), 9);
+
+    for (int index = 0; index < 9; ++index)
+    {
+        auto* parameter = parameters[index];
+        SCOPED_TRACE (parameter->getName (100));
+
+        // Steps of 1/4000 show every text that Frequency and Stereo can show near zero, where
+        // "+ 0.00 Hz" stands for values too small to show.
+        for (int step = 0; step <= 4000; ++step)
+        {
+            const auto shown = parameter->getText (static_cast<float> (step) / 4000.0f, 1024);
+            ASSERT_EQ (parameter->getText (parameter->getValueForText (shown), 1024), shown) << "step " << step;
+        }
+    }
+}
+
+TEST_F (HostedPluginTest, TypedNumbersSetTheValueTheyName)
+{
+    struct Case
+    {
+        int index;
+        const char* typed;
+        const char* shown;
+    };
+
+    const Case cases[] = {
+        { 2, "- 5.00 Hz", "- 5.00 Hz" },
+        { 2, "+ 5.00 Hz", "+ 5.00 Hz" },
+        { 2, "-5", "- 5.00 Hz" },
+        { 2, "5 Hz", "+ 5.00 Hz" },
+        { 2, "  -7.5", "- 7.50 Hz" },
+        { 2, "no number", "0.00 Hz" },
+        { 6, "- 25.0 %", "- 25.0 %" },
+        { 3, "8", "+8" },
+        { 3, "+8", "+8" },
+        { 3, "-3", "-3" },
+        { 4, "+ 12", "12" },
+        { 1, "40", "40.0 %" },
+        { 0, "Triple", "Triple" },
+    };
+
+    const auto& parameters = instance->getParameters();
+    ASSERT_GE (parameters.size(), 9);
+
+    for (const auto& c : cases)
+    {
+        auto* parameter = parameters[c.index];
+        EXPECT_EQ (parameter->getText (parameter->getValueForText (c.typed), 1024), juce::String (c.shown))
+            << parameter->getName (100) << " \"" << c.typed << "\"";
+    }
+}

@@ -44,11 +44,72 @@ TEST (ParameterFactory, UnknownMappingBuildsALinearParameter)
     EXPECT_FLOAT_EQ (parameter->getDefaultValue(), 0.75f);
 }
 
-TEST (ParameterFactory, TypedTextIsReadByTheFrameworksDefaultConversion)
+TEST (ParameterFactory, TypedTextReadsAsTheNumberItHolds)
 {
-    const auto created = createContinuousParameter (0, "Mix", "Mix", { 0.0f, 100.0f }, 100.0f, ParameterUnit::Percent, ParameterMapping::Linear);
+    juce::StringArray rates;
+    for (int numerator = -16; numerator <= 16; ++numerator)
+        if (numerator != 0)
+            rates.add ((numerator > 0 ? "+" : "") + juce::String (numerator));
 
-    EXPECT_FLOAT_EQ (asHostSeesIt (*created).getValueForText ("40"), 0.4f);
+    const auto frequency = createContinuousParameter (0, "Frequency", "Frequency", { -20.0f, 20.0f }, 0.5f, ParameterUnit::BipolarHz, ParameterMapping::BipolarCubic);
+    const auto stereo = createContinuousParameter (0, "Stereo", "Stereo", { -100.0f, 100.0f }, 0.0f, ParameterUnit::BipolarPercent, ParameterMapping::BipolarQuadratic);
+    const auto mix = createContinuousParameter (0, "Mix", "Mix", { 0.0f, 100.0f }, 100.0f, ParameterUnit::Percent, ParameterMapping::Linear);
+    const auto denominator = createIntParameter (1, "RateDenominator", "Rate D", { 1, 16 }, 4, ParameterUnit::Text);
+    const auto numerator = createChoiceParameter (1, "RateNumerator", "Rate N", rates, 23);
+    const auto mode = createChoiceParameter (0, "Mode", "Mode", { "Single", "Double", "Triple" }, 1);
+
+    struct Case
+    {
+        juce::RangedAudioParameter& parameter;
+        const char* text;
+        float plainValue;
+    };
+
+    const Case cases[] = {
+        // The texts the parameters show, and numbers typed with or without sign, space and unit.
+        { *frequency, "- 5.00 Hz", -5.0f },
+        { *frequency, "+ 5.00 Hz", 5.0f },
+        { *frequency, "-5", -5.0f },
+        { *frequency, "-5.00 Hz", -5.0f },
+        { *frequency, "5 Hz", 5.0f },
+        { *frequency, "  -7.5", -7.5f },
+        { *frequency, "0.00 Hz", 0.0f },
+        { *frequency, "25", 20.0f },
+        { *stereo, "- 25.0 %", -25.0f },
+        { *stereo, "+ 100.0 %", 100.0f },
+        { *mix, "40", 40.0f },
+        { *mix, "- 5", 0.0f },
+        // A signed zero stands for a value too small to show on that side of zero.
+        { *frequency, "+ 0.00 Hz", 0.0025f },
+        { *frequency, "- 0.00 Hz", -0.0025f },
+        { *stereo, "+ 0.0 %", 0.025f },
+        // Text that holds no number keeps the framework's reading, but never reads as NaN.
+        { *frequency, "Hz", 0.0f },
+        { *frequency, "inf", 20.0f },
+        { *mix, "nan", 0.0f },
+        { *denominator, "4", 4.0f },
+        { *denominator, "+4", 4.0f },
+        { *denominator, "+ 12", 12.0f },
+        { *denominator, "4.7", 4.0f },
+        { *denominator, "1e10", 16.0f },
+        { *denominator, "x", 1.0f },
+        { *numerator, "+8", 8.0f + 15.0f },
+        { *numerator, "8", 8.0f + 15.0f },
+        { *numerator, "+ 8", 8.0f + 15.0f },
+        { *numerator, "-3", -3.0f + 16.0f },
+        { *numerator, "0", 0.0f },
+        { *mode, "Triple", 2.0f },
+        { *mode, "3", 0.0f },
+    };
+
+    for (const auto& c : cases)
+    {
+        auto& parameter = asHostSeesIt (c.parameter);
+        const auto plainValue = parameter.convertFrom0to1 (parameter.getValueForText (c.text));
+
+        EXPECT_NEAR (plainValue, c.plainValue, 1.0e-4f * std::max (1.0f, std::abs (c.plainValue)))
+            << parameter.getParameterID() << " \"" << c.text << "\"";
+    }
 }
 
 TEST (ParameterFactory, IntParameterTextGoesThroughTheUnit)

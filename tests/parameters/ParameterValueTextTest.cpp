@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace vaskebrin;
 
 namespace
@@ -52,6 +54,15 @@ const TextCase textCases[] = {
     { ParameterUnit::Text, 4.9f, "4" },
     { ParameterUnit::Text, -3.7f, "-3" },
     { ParameterUnit::Text, 16.0f, "16" },
+    { ParameterUnit::Text, -0.7f, "0" },
+    // Beyond the int range the whole number is still written out, and non-finite values
+    // have texts of their own.
+    { ParameterUnit::Text, 3.0e9f, "3000000000" },
+    { ParameterUnit::Text, -3.0e9f, "-3000000000" },
+    { ParameterUnit::Text, 3.4028235e38f, "340282346638528859811704183484516925440" },
+    { ParameterUnit::Text, std::numeric_limits<float>::quiet_NaN(), "nan" },
+    { ParameterUnit::Text, std::numeric_limits<float>::infinity(), "inf" },
+    { ParameterUnit::Text, -std::numeric_limits<float>::infinity(), "-inf" },
 };
 } // namespace
 
@@ -79,4 +90,31 @@ TEST (ParameterValueText, UnitsSelectTheirNamedFunctions)
     EXPECT_EQ (getValueTextFunction (ParameterUnit::BipolarPercent), &createBipolarPercentValue);
     EXPECT_EQ (getValueTextFunction (ParameterUnit::Speed), &createSpeedValue);
     EXPECT_EQ (getValueTextFunction (ParameterUnit::Interpolation), &createInterpolationValue);
+}
+
+TEST (ParameterValueText, NumericTextsReadBackAsTheSameText)
+{
+    // The units whose text is a number with its sign and suffix. The others are not read
+    // back: kHz, magnitudes only, directions, names, and "50.0 ms" for a value just under 50.
+    const ParameterUnit units[] = { ParameterUnit::Text,
+                                    ParameterUnit::Decibel,
+                                    ParameterUnit::BipolarHz,
+                                    ParameterUnit::Percent,
+                                    ParameterUnit::BipolarPercent };
+
+    for (const auto unit : units)
+    {
+        const auto text = getValueTextFunction (unit);
+        const auto read = getValueFromTextFunction (unit);
+
+        // From -146 to 146, and closely around zero, where a value can show as a signed zero.
+        for (const auto stepSize : { 0.0073f, 0.0000037f })
+            for (int step = -20000; step <= 20000; ++step)
+            {
+                const auto value = static_cast<float> (step) * stepSize;
+                const auto shown = text (value, 100);
+
+                ASSERT_EQ (text (read (shown), 100), shown) << "unit " << static_cast<int> (unit) << ", value " << value;
+            }
+    }
 }
