@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the sanitizer trees and runs them: the fuzzers of the state chunk and of preset
-# files (clang's libFuzzer with AddressSanitizer) for a bounded time each, side by side, and
-# the threading test under ThreadSanitizer. A crash, hang, leak or race report fails the run.
-# Each tree builds only the targets it runs.
+# Builds the sanitizer trees and runs them: the fuzzers of the state chunk, of preset files and
+# of the settings file (clang's libFuzzer with AddressSanitizer) for a bounded time each, side
+# by side, and the threading test under ThreadSanitizer. A crash, hang, leak or race report
+# fails the run. Each tree builds only the targets it runs.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -18,7 +18,7 @@ export CCACHE_BASEDIR="$root"
 cmake -S "$root" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DKELVO_BUILD_TESTS=OFF -DKELVO_BUILD_FUZZERS=ON > /dev/null
-cmake --build "$fuzz" --parallel "$jobs" --target KelvoStateFuzzer KelvoPresetFuzzer
+cmake --build "$fuzz" --parallel "$jobs" --target KelvoStateFuzzer KelvoPresetFuzzer KelvoSettingsFuzzer
 
 cmake -S "$root" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_SANITIZER=thread > /dev/null
 cmake --build "$tsan" --parallel "$jobs" --target KelvoPresetThreadTests
@@ -40,15 +40,17 @@ start_fuzzer() {
         corpus "$root/tests/fuzz/seeds/$seeds" > "$work/log" 2>&1)
 }
 
-echo "libFuzzer: state chunk and preset files, ${fuzz_seconds} s each"
+echo "libFuzzer: state chunk, preset files and settings file, ${fuzz_seconds} s each"
 start_fuzzer KelvoStateFuzzer state env -u DISPLAY &
 state_fuzzer=$!
 # A preset of another product opens a warning window, so that one needs a display.
 start_fuzzer KelvoPresetFuzzer preset xvfb-run --auto-servernum &
 preset_fuzzer=$!
+start_fuzzer KelvoSettingsFuzzer settings env -u DISPLAY &
+settings_fuzzer=$!
 
 failed=0
-for run in "KelvoStateFuzzer $state_fuzzer" "KelvoPresetFuzzer $preset_fuzzer"; do
+for run in "KelvoStateFuzzer $state_fuzzer" "KelvoPresetFuzzer $preset_fuzzer" "KelvoSettingsFuzzer $settings_fuzzer"; do
     read -r name pid <<< "$run"
     if wait "$pid"; then
         grep -E "^Done [0-9]+ runs" "$fuzz/runs/$name/log" | sed "s/^/$name: /"

@@ -1,7 +1,72 @@
 #include "presets/PreferenceManager.h"
 
+#include "presets/SafeXmlText.h"
+#include "presets/XmlFileWrite.h"
+
+#include <cstring>
+
 namespace vaskebrin
 {
+namespace
+{
+// The framework's reader looks for the root tag in the first 8192 bytes alone, and a longer
+// file could be cut there inside a reference that its parser then reads past.
+constexpr size_t firstReadSize = 8192;
+
+// Whether the framework's settings reader may be given the file: its binary formats are read
+// without the XML parser, anything else must be text that the parser can be trusted with, as
+// that parser sees it (from the first zero byte on nothing is read; a UTF-8 byte order mark is
+// skipped, UTF-16 is converted). A file that cannot be read is left to the framework, which
+// then finds it not valid.
+bool isSafeForTheSettingsReader (const juce::File& file)
+{
+    juce::MemoryBlock data;
+
+    if (! file.existsAsFile() || ! file.loadFileAsData (data))
+        return true;
+
+    const auto* bytes = static_cast<const char*> (data.getData());
+    const auto size = data.getSize();
+    const auto startsWith = [bytes, size] (const char* prefix)
+    {
+        const auto length = std::strlen (prefix);
+        return size >= length && std::memcmp (bytes, prefix, length) == 0;
+    };
+
+    if (startsWith ("PROP") || startsWith ("CPRP"))
+        return true;
+
+    if (size > firstReadSize)
+        return false;
+
+    if (startsWith ("\xfe\xff") || startsWith ("\xff\xfe"))
+    {
+        const auto text = data.toString();
+        return vaskebrinIsSafeXmlText (text.toRawUTF8(), text.getNumBytesAsUTF8());
+    }
+
+    const size_t byteOrderMark = startsWith ("\xef\xbb\xbf") ? 3 : 0;
+    return vaskebrinIsSafeXmlText (bytes + byteOrderMark, size - byteOrderMark);
+}
+
+// The framework's XML storage of the keys. Every value is stored as its text: the framework
+// would first try to parse each value as XML, which needs the same guard as the files, and
+// either form reads back as the same text.
+juce::XmlElement createSettingsDocument (const juce::StringPairArray& values)
+{
+    juce::XmlElement document ("PROPERTIES");
+
+    for (int index = 0; index < values.size(); ++index)
+    {
+        auto* value = document.createNewChildElement ("VALUE");
+        value->setAttribute ("name", values.getAllKeys()[index]);
+        value->setAttribute ("val", values.getAllValues()[index]);
+    }
+
+    return document;
+}
+} // namespace
+
 PreferenceManager::PreferenceManager()
 {
     juce::PropertiesFile::Options options;
@@ -12,6 +77,8 @@ PreferenceManager::PreferenceManager()
     options.commonToAllUsers = false;
     options.ignoreCaseOfKeyNames = false;
     options.doNotSave = false;
+    // Never saved by the framework itself: its save counts a short write as a success.
+    options.millisecondsBeforeSaving = -1;
     options.storageFormat = juce::PropertiesFile::storeAsXML;
 
     properties.setStorageParameters (options);
@@ -19,30 +86,74 @@ PreferenceManager::PreferenceManager()
 
 PreferenceManager::~PreferenceManager()
 {
-    properties.saveIfNeeded();
+    // Settings that were never opened are not touched.
+    if (fileCheck == FileCheck::passed)
+    {
+        if (auto* settings = properties.getUserSettings())
+        {
+            save (*settings);
+            // Closing would otherwise let the framework try once more with its own save.
+            settings->setNeedsToBeSaved (false);
+        }
+    }
+
     properties.closeFiles();
 }
 
 bool PreferenceManager::setPreference (juce::String key, double value)
 {
-    auto* settings = properties.getUserSettings();
+    auto* settings = getValidSettings();
 
-    if (settings == nullptr || ! settings->isValidFile())
+    if (settings == nullptr)
         return false;
 
     settings->setValue (key, value);
-
-    // Saving now also cancels the delayed save that setValue started.
-    return settings->saveIfNeeded();
+    return save (*settings);
 }
 
 double PreferenceManager::getPreference (juce::String key, double defaultValue)
 {
-    auto* settings = properties.getUserSettings();
+    auto* settings = getValidSettings();
 
-    if (settings == nullptr || ! settings->isValidFile())
+    if (settings == nullptr)
         return defaultValue;
 
     return settings->getDoubleValue (key, defaultValue);
+}
+
+juce::PropertiesFile* PreferenceManager::getValidSettings()
+{
+    if (fileCheck == FileCheck::notYet)
+    {
+        // Opening the user settings also opens the file for all users.
+        auto options = properties.getStorageParameters();
+        const auto userFile = options.getDefaultFile();
+        options.commonToAllUsers = true;
+
+        fileCheck = isSafeForTheSettingsReader (userFile) && isSafeForTheSettingsReader (options.getDefaultFile())
+                      ? FileCheck::passed
+                      : FileCheck::refused;
+    }
+
+    if (fileCheck == FileCheck::refused)
+        return nullptr;
+
+    auto* settings = properties.getUserSettings();
+    return settings != nullptr && settings->isValidFile() ? settings : nullptr;
+}
+
+bool PreferenceManager::save (juce::PropertiesFile& settings)
+{
+    if (! settings.needsToBeSaved())
+        return true;
+
+    const auto file = settings.getFile();
+
+    if (! file.getParentDirectory().createDirectory()
+        || ! vaskebrinWriteXmlFile (createSettingsDocument (settings.getAllProperties()), file))
+        return false;
+
+    settings.setNeedsToBeSaved (false);
+    return true;
 }
 } // namespace vaskebrin

@@ -20,9 +20,24 @@ public:
     double getPreference (juce::String key, double defaultValue);
 
 private:
+    // The user settings, opened on first use; null when a file is damaged.
+    juce::PropertiesFile* getValidSettings();
+    static bool save (juce::PropertiesFile& settings);
+
     juce::String manufacturer { "Vaskebrin" };
     juce::String productName { "Kelvo v2" };
     juce::ApplicationProperties properties;
+
+    // The framework's reader parses the settings files with an XML parser that a damaged
+    // file can hang, so they are checked before it first opens them.
+    enum class FileCheck
+    {
+        notYet,
+        passed,
+        refused
+    };
+
+    FileCheck fileCheck = FileCheck::notYet;
 
     JUCE_DECLARE_NON_COPYABLE (PreferenceManager)
 };

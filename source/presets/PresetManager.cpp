@@ -1,6 +1,7 @@
 #include "presets/PresetManager.h"
 
 #include "presets/SafeXmlText.h"
+#include "presets/XmlFileWrite.h"
 #include "processor/ProductConstants.h"
 
 #include <cmath>
@@ -72,8 +73,7 @@ void PresetManager::savePreset (juce::File file)
     document.setAttribute ("product", kProductName);
     document.setAttribute ("version", kProductVersion);
 
-    // The framework writes a temporary file and moves it over the target only when complete.
-    if (document.writeTo (file))
+    if (vaskebrinWriteXmlFile (document, file))
         setCurrentPresetPath (file.getFullPathName());
 }
 

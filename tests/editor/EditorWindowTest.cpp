@@ -97,13 +97,21 @@ TEST_F (EditorWindowTest, OpensAtTheStoredScaleClampedToItsLimits)
 
 TEST_F (EditorWindowTest, UnreadableSettingsGiveTheBaseSizeAndStayUntouched)
 {
-    settingsFile().getParentDirectory().createDirectory();
-    settingsFile().replaceWithText ("this is not a settings file");
+    // The second would hang the framework's XML parser, and the host with it.
+    for (const auto* text : { "this is not a settings file",
+                              "<PROPERTIES><VALUE name=\"EditorScale\" val=\"1.25\"/><?pi?>x</PROPERTIES>" })
+    {
+        SCOPED_TRACE (text);
+        settingsFile().getParentDirectory().createDirectory();
+        settingsFile().replaceWithText (text);
 
-    const auto editor = openEditor();
+        // A new instance, which reads the file afresh.
+        processor = std::make_unique<VaskebrinTemplateAudioProcessor>();
+        const auto editor = openEditor();
 
-    EXPECT_EQ (editor->getWidth(), 498);
-    EXPECT_EQ (settingsFile().loadFileAsString(), "this is not a settings file");
+        EXPECT_EQ (editor->getWidth(), 498);
+        EXPECT_EQ (settingsFile().loadFileAsString(), text);
+    }
 }
 
 TEST_F (EditorWindowTest, SyncChangedOnTheMessageThreadSwapsAtOnce)

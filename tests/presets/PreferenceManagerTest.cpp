@@ -1,5 +1,6 @@
 #include "presets/PreferenceManager.h"
 #include "processor/VaskebrinTemplateAudioProcessor.h"
+#include "support/FileSizeLimit.h"
 #include "support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
@@ -132,4 +133,82 @@ TEST_F (PreferenceManagerTest, FailedWriteIsTriedAgainWhenTheInstanceIsDestroyed
 
     PreferenceManager reader;
     EXPECT_DOUBLE_EQ (reader.getPreference ("EditorScale", 1.0), 1.25);
+}
+
+TEST_F (PreferenceManagerTest, WriteThatTheFileSystemCutsShortKeepsTheOldFile)
+{
+    {
+        PreferenceManager writer;
+        ASSERT_TRUE (writer.setPreference ("EditorScale", 1.2));
+    }
+
+    const auto textBefore = settingsFile().loadFileAsString();
+    const auto before = home.listContents();
+
+    // The failed write is tried again when the instance goes, under the same limit.
+    EXPECT_TRUE (test::runUnderFileSizeLimit (16, []
+                                        {
+                                            PreferenceManager preferences;
+                                            return ! preferences.setPreference ("EditorScale", 1.8);
+                                        }));
+
+    EXPECT_EQ (settingsFile().loadFileAsString(), textBefore);
+    EXPECT_EQ (home.listContents(), before);
+
+    EXPECT_TRUE (test::runUnderFileSizeLimit (1 << 20, []
+                                        {
+                                            PreferenceManager preferences;
+                                            return preferences.setPreference ("EditorScale", 1.8);
+                                        }));
+    EXPECT_DOUBLE_EQ (PreferenceManager().getPreference ("EditorScale", 1.0), 1.8);
+}
+
+TEST_F (PreferenceManagerTest, DamagedFilesReadAsTheDefaultAndAreNeverWritten)
+{
+    const std::string valid ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<PROPERTIES>\r\n"
+                             "  <VALUE name=\"EditorScale\" val=\"1.25\"/>\r\n</PROPERTIES>\r\n");
+
+    const std::string damaged[] = {
+        // Text after a processing instruction inside an element: the parser never returns.
+        "<PROPERTIES><VALUE name=\"EditorScale\" val=\"1.25\"/><?pi?>x</PROPERTIES>",
+        "<!DOCTYPE PROPERTIES SYSTEM \"/dev/zero\"><PROPERTIES/>",
+        "<PROPERTIES><VALUE name=\"EditorScale\" val=\"&#x",
+        "<PROPERTIES><VALUE name=\"EditorScale\" val=\"\xc3",
+        // Longer than the framework's first read, which could end inside a reference.
+        std::string (9000, ' ') + valid,
+    };
+
+    for (const auto& text : damaged)
+    {
+        SCOPED_TRACE (text.substr (0, 60));
+        ASSERT_TRUE (settingsFile().create());
+        ASSERT_TRUE (settingsFile().replaceWithData (text.data(), text.size()));
+
+        {
+            PreferenceManager preferences;
+            EXPECT_DOUBLE_EQ (preferences.getPreference ("EditorScale", 1.0), 1.0);
+            EXPECT_FALSE (preferences.setPreference ("EditorScale", 2.0));
+        }
+
+        juce::MemoryBlock after;
+        ASSERT_TRUE (settingsFile().loadFileAsData (after));
+        EXPECT_TRUE (after == juce::MemoryBlock (text.data(), text.size()));
+    }
+}
+
+TEST_F (PreferenceManagerTest, ReadsTheFrameworksOtherFormsOfTheFile)
+{
+    ASSERT_TRUE (settingsFile().create());
+
+    juce::PropertiesFile::Options binary;
+    binary.storageFormat = juce::PropertiesFile::storeAsBinary;
+    juce::PropertiesFile binaryFile (settingsFile(), binary);
+    binaryFile.setValue ("EditorScale", 1.25);
+    ASSERT_TRUE (binaryFile.save());
+
+    EXPECT_DOUBLE_EQ (PreferenceManager().getPreference ("EditorScale", 1.0), 1.25);
+
+    // A UTF-8 byte order mark before the text.
+    ASSERT_TRUE (settingsFile().replaceWithText ("<PROPERTIES><VALUE name=\"EditorScale\" val=\"1.5\"/></PROPERTIES>", false, true));
+    EXPECT_DOUBLE_EQ (PreferenceManager().getPreference ("EditorScale", 1.0), 1.5);
 }

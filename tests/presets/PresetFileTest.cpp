@@ -1,5 +1,6 @@
 #include "presets/PresetTestSupport.h"
 #include "processor/ProductConstants.h"
+#include "support/FileSizeLimit.h"
 #include "support/MessagePump.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,41 @@ TEST_F (PresetFileTest, FailedSaveChangesNothingAndLeavesNoFileBehind)
         pumpMessages (20);
         EXPECT_EQ (changes.getCount(), 0);
     }
+}
+
+TEST_F (PresetFileTest, SaveThatTheFileSystemCutsShortIsAFailedSave)
+{
+    const auto existing = folder.getChildFile ("Existing.vk");
+    presets.savePreset (existing);
+    presets.setCurrentPresetPath (kDefaultPresetPath);
+    setPlainValues (processor, someValues());
+
+    const auto existingText = existing.loadFileAsString();
+    const auto before = home.listContents();
+
+    // Whether the save under the limit leaves expectedPath as the current preset.
+    const auto saveUnder = [this] (long limit, const juce::File& target, const juce::String& expectedPath)
+    {
+        return runUnderFileSizeLimit (limit, [this, target, expectedPath]
+                                      {
+                                          presets.savePreset (target);
+                                          return presets.getCurrentPresetPath() == expectedPath;
+                                      });
+    };
+
+    for (const auto& target : { existing, folder.getChildFile ("New.vk") })
+    {
+        SCOPED_TRACE (target.getFileName());
+
+        // Fewer bytes than the preset holds: the preset stays, with no file left behind.
+        EXPECT_TRUE (saveUnder (64, target, kDefaultPresetPath));
+
+        EXPECT_EQ (existing.loadFileAsString(), existingText);
+        EXPECT_EQ (home.listContents(), before);
+    }
+
+    // With room for the whole preset the same save goes through.
+    EXPECT_TRUE (saveUnder (1 << 20, existing, existing.getFullPathName()));
 }
 
 TEST_F (PresetFileTest, NewInstanceNamesTheDefaultPresetWithoutLoadingIt)
