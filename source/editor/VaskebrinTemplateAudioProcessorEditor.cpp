@@ -34,23 +34,25 @@ void VaskebrinTemplateAudioProcessorEditor::resized()
     panel.setTransform (juce::AffineTransform::scale (info.scale));
 }
 
-void VaskebrinTemplateAudioProcessorEditor::parameterChanged (const juce::String& parameterID, float newValue)
+void VaskebrinTemplateAudioProcessorEditor::parameterChanged (const juce::String& parameterID, float)
 {
     if (parameterID != vaskebrin::kParameter_Sync)
         return;
 
+    // Either way the swap shows the value that holds when it runs, not the one this change
+    // carried: automation may have moved Sync on since, and its pending update must stay.
     if (juce::MessageManager::existsAndIsCurrentThread())
-    {
-        cancelPendingUpdate();
-        panel.showRateControls (newValue != 0.0f);
-    }
+        showSyncGroup();
     else
-    {
         triggerAsyncUpdate();
-    }
 }
 
 void VaskebrinTemplateAudioProcessorEditor::handleAsyncUpdate()
+{
+    showSyncGroup();
+}
+
+void VaskebrinTemplateAudioProcessorEditor::showSyncGroup()
 {
     panel.showRateControls (processor.parameters.getRawParameterValue (vaskebrin::kParameter_Sync)->load() != 0.0f);
 }

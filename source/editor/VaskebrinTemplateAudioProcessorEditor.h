@@ -24,6 +24,7 @@ public:
 
 private:
     void handleAsyncUpdate() override;
+    void showSyncGroup();
 
     VaskebrinTemplateAudioProcessor& processor;
     vaskebrin::Vaskebrin_EditorInfo info;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 namespace vaskebrin
 {
@@ -54,8 +55,9 @@ std::optional<TypedNumber> readTypedNumber (const juce::String& text) noexcept
 
 float readPlainValue (const juce::String& text)
 {
+    // Kept within the float range, beyond which the conversion is undefined.
     if (const auto number = vaskebrinReadNumber (text))
-        return static_cast<float> (*number);
+        return static_cast<float> (juce::jlimit<double> (std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max(), *number));
 
     // The framework reads "nan" as a value that no parameter can take.
     const auto value = text.getFloatValue();

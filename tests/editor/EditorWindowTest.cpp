@@ -157,6 +157,21 @@ TEST_F (EditorWindowTest, SyncAutomatedOnAnotherThreadSwapsLaterOnTheMessageThre
     rateKnob.removeComponentListener (&watcher);
 }
 
+TEST_F (EditorWindowTest, TheSwapEndsOnTheSyncValueThatHoldsWhenItRuns)
+{
+    const auto editor = openEditor();
+
+    // A change on the message thread carried "off"; before its swap ran, automation switched
+    // Sync on from another thread and asked for a swap of its own.
+    std::thread audioThread ([this] { setSync (true); });
+    audioThread.join();
+    dynamic_cast<juce::AudioProcessorValueTreeState::Listener&> (*editor).parameterChanged (kParameter_Sync, 0.0f);
+
+    EXPECT_TRUE (showsRateKnob (*editor));
+    test::pumpMessages (50);
+    EXPECT_TRUE (showsRateKnob (*editor));
+}
+
 TEST_F (EditorWindowTest, AWindowClosedWithASwapPendingRunsNone)
 {
     auto editor = openEditor();

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -148,6 +150,35 @@ TEST_F (ParameterAttachmentTest, TheCurrentPositionSetsNothing)
 
     EXPECT_TRUE (listener.deliveries.empty());
     EXPECT_EQ (host.changes, 0);
+}
+
+TEST_F (ParameterAttachmentTest, APositionWithinRoundingOfTheCurrentValueSetsNothing)
+{
+    auto& stereo = parameter (kParameter_Stereo);
+    stereo.setValueNotifyingHost (0.316f);
+
+    Vaskebrin_ParameterAttachment attachment (processor.parameters, kParameter_Stereo);
+    attachment.setListener (&listener);
+    listener.deliveries.clear();
+    host.changes = 0;
+
+    // The next position up whose value does not come back as exactly the current normalised
+    // value, only within rounding of it: an exact comparison would send it to the host.
+    const auto current = stereo.getValue();
+    const auto comesBackAs = [&stereo] (float position) { return stereo.convertTo0to1 (stereo.convertFrom0to1 (position)); };
+    auto position = current;
+
+    for (int step = 0; step < 16 && comesBackAs (position) == current; ++step)
+        position = std::nextafter (position, 1.0f);
+
+    ASSERT_NE (comesBackAs (position), current);
+    ASSERT_LE (std::abs (comesBackAs (position) - current), std::numeric_limits<float>::epsilon() * current);
+
+    attachment.setNormalisedValue (position);
+
+    EXPECT_TRUE (listener.deliveries.empty());
+    EXPECT_EQ (host.changes, 0);
+    EXPECT_EQ (stereo.getValue(), current);
 }
 
 TEST_F (ParameterAttachmentTest, GesturesAreTheCallersAndReachTheHost)

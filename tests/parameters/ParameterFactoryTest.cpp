@@ -75,6 +75,7 @@ TEST (ParameterFactory, TypedTextReadsAsTheNumberItHolds)
         { *frequency, "  -7.5", -7.5f },
         { *frequency, "0.00 Hz", 0.0f },
         { *frequency, "25", 20.0f },
+        { *frequency, "-1e39", -20.0f },
         { *stereo, "- 25.0 %", -25.0f },
         { *stereo, "+ 100.0 %", 100.0f },
         { *mix, "40", 40.0f },

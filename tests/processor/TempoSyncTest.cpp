@@ -3,13 +3,16 @@
 // sin(phase) + cos(phase) on the left, and with a stereo offset of a quarter turn
 // cos(phase) - sin(phase) on the right.
 
+#include "processor/FrequencyShifter.h"
 #include "processor/ParameterIdentifiers.h"
 #include "support/ProcessorHarness.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 using namespace vaskebrin;
 using namespace vaskebrin::test;
@@ -176,6 +179,49 @@ TEST (TempoSyncTest, RealignsWhenSyncIsSwitchedOnDuringPlayback)
     probe.harness.set (kParameter_Sync, 1.0f);
 
     EXPECT_NEAR (phaseDifference (probe.phaseAtStartOfBlock(), alignedPhase (5.0, 0.5)), 0.0, phaseTolerance);
+}
+
+TEST (TempoSyncTest, StagesAddedByModeRealignFromThePositionTheyWereGivenWhileIdle)
+{
+    // With one stage running, the start of playback gives every unit the position of 2.5
+    // quarter notes (60000 samples), but only the first one runs and realigns. Mode raised a
+    // block later resets all units: the first restarts from phase 0, the second realigns from
+    // the position it still holds.
+    SyncProbe probe;
+    probe.play (120.0, 2.5, 96000);
+    probe.process();
+    probe.moveTimeOnly (blockSize);
+    probe.harness.set (kParameter_Mode, 1.0f);
+
+    auto output = probe.harness.constantBlock (1.0f, blockSize);
+    probe.harness.process (output);
+
+    // Two fresh stages in series at the probe's settled 0.5 Hz without feedback.
+    const auto twoStages = [] (double pendingPosition)
+    {
+        FrequencyShifter first, second;
+        first.prepare (sampleRate);
+        second.prepare (sampleRate);
+        second.syncPosition = pendingPosition;
+
+        std::vector<float> signal (blockSize, 1.0f), frequency (blockSize, 0.5f), feedback (blockSize, 0.0f);
+        first.process (signal.data(), frequency.data(), feedback.data(), nullptr, signal.data(), blockSize);
+        second.process (signal.data(), frequency.data(), feedback.data(), nullptr, signal.data(), blockSize);
+        return signal;
+    };
+
+    const auto kept = twoStages (60000.0);
+    const auto cleared = twoStages (-1.0);
+    float largestDifferenceFromCleared = 0.0f;
+
+    for (int i = 0; i < blockSize; ++i)
+    {
+        const auto index = static_cast<size_t> (i);
+        ASSERT_NEAR (output.getSample (0, i), kept[index], 1.0e-5f) << i;
+        largestDifferenceFromCleared = std::max (largestDifferenceFromCleared, std::abs (kept[index] - cleared[index]));
+    }
+
+    EXPECT_GT (largestDifferenceFromCleared, 0.1f) << "the position must make a difference that shows";
 }
 
 TEST (TempoSyncTest, AlignsToPositionsBeforeAndAfterTheStart)
