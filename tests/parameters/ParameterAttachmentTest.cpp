@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -51,6 +52,18 @@ protected:
     juce::RangedAudioParameter& parameter (const juce::String& identifier)
     {
         return *processor.parameters.getParameter (identifier);
+    }
+
+    // The listener attached to a parameter set to normalisedValue, with nothing recorded yet.
+    std::unique_ptr<Vaskebrin_ParameterAttachment> attachListenerAt (const juce::String& identifier, float normalisedValue)
+    {
+        parameter (identifier).setValueNotifyingHost (normalisedValue);
+
+        auto attachment = std::make_unique<Vaskebrin_ParameterAttachment> (processor.parameters, identifier);
+        attachment->setListener (&listener);
+        listener.deliveries.clear();
+        host.changes = 0;
+        return attachment;
     }
 
     test::TemporaryHome home;
@@ -155,12 +168,7 @@ TEST_F (ParameterAttachmentTest, TheCurrentPositionSetsNothing)
 TEST_F (ParameterAttachmentTest, APositionWithinRoundingOfTheCurrentValueSetsNothing)
 {
     auto& stereo = parameter (kParameter_Stereo);
-    stereo.setValueNotifyingHost (0.316f);
-
-    Vaskebrin_ParameterAttachment attachment (processor.parameters, kParameter_Stereo);
-    attachment.setListener (&listener);
-    listener.deliveries.clear();
-    host.changes = 0;
+    const auto attachment = attachListenerAt (kParameter_Stereo, 0.316f);
 
     // The next position up whose value does not come back as exactly the current normalised
     // value, only within rounding of it: an exact comparison would send it to the host.
@@ -174,7 +182,7 @@ TEST_F (ParameterAttachmentTest, APositionWithinRoundingOfTheCurrentValueSetsNot
     ASSERT_NE (comesBackAs (position), current);
     ASSERT_LE (std::abs (comesBackAs (position) - current), std::numeric_limits<float>::epsilon() * current);
 
-    attachment.setNormalisedValue (position);
+    attachment->setNormalisedValue (position);
 
     EXPECT_TRUE (listener.deliveries.empty());
     EXPECT_EQ (host.changes, 0);
@@ -198,19 +206,14 @@ TEST_F (ParameterAttachmentTest, GesturesAreTheCallersAndReachTheHost)
 TEST_F (ParameterAttachmentTest, ResetToDefaultSetsTheDefaultOnce)
 {
     auto& feedback = parameter (kParameter_Feedback);
-    feedback.setValueNotifyingHost (0.2f);
+    const auto attachment = attachListenerAt (kParameter_Feedback, 0.2f);
 
-    Vaskebrin_ParameterAttachment attachment (processor.parameters, kParameter_Feedback);
-    attachment.setListener (&listener);
-    listener.deliveries.clear();
-    host.changes = 0;
-
-    attachment.resetToDefault();
+    attachment->resetToDefault();
     EXPECT_FLOAT_EQ (feedback.getValue(), 0.75f);
     ASSERT_EQ (listener.deliveries.size(), 1u);
     EXPECT_FLOAT_EQ (listener.deliveries[0].plainValue, 75.0f);
 
-    attachment.resetToDefault();
+    attachment->resetToDefault();
     EXPECT_EQ (listener.deliveries.size(), 1u);
     EXPECT_EQ (host.changes, 1);
 }
