@@ -45,8 +45,11 @@ ValueTextFunction getValueTextFunction (ParameterUnit unit) noexcept;
 std::optional<double> vaskebrinReadNumber (const juce::String& text) noexcept;
 
 // Reads text that a user types into a host back into a plain value: a number with or without
-// sign, spaces and unit. A text that holds no number reads as the framework's default reading
-// has it, except that "nan" reads as 0 rather than as a value no parameter can take.
+// sign, spaces and suffix, so that the texts of the Text, Decibel, BipolarHz, Percent and
+// BipolarPercent units read back as themselves. The other units' kHz, magnitudes, directions
+// and names are read as plain numbers. A text that holds no number reads as the framework's
+// default reading has it, except that "nan" reads as 0 rather than as a value no parameter can
+// take.
 using ValueFromTextFunction = float (*) (const juce::String&);
 ValueFromTextFunction getValueFromTextFunction (ParameterUnit unit) noexcept;
 } // namespace vaskebrin

@@ -15,38 +15,42 @@ constexpr size_t firstReadSize = 8192;
 
 // Whether the framework's settings reader may be given the file: its binary formats are read
 // without the XML parser, anything else must be text that the parser can be trusted with, as
-// that parser sees it (from the first zero byte on nothing is read; a UTF-8 byte order mark is
-// skipped, UTF-16 is converted). A file that cannot be read is left to the framework, which
-// then finds it not valid.
+// that parser sees it: nothing from the first zero byte on, a UTF-8 byte order mark skipped,
+// UTF-16 converted. A file that cannot be read is left to the framework, which then finds it
+// not valid.
 bool isSafeForTheSettingsReader (const juce::File& file)
 {
-    juce::MemoryBlock data;
+    juce::FileInputStream in (file);
 
-    if (! file.existsAsFile() || ! file.loadFileAsData (data))
+    if (! file.existsAsFile() || ! in.openedOk())
         return true;
 
-    const auto* bytes = static_cast<const char*> (data.getData());
-    const auto size = data.getSize();
-    const auto startsWith = [bytes, size] (const char* prefix)
+    juce::MemoryBlock data;
+    in.readIntoMemoryBlock (data, static_cast<ssize_t> (firstReadSize + 1));
+
+    const auto startsWith = [&data] (const char* prefix)
     {
         const auto length = std::strlen (prefix);
-        return size >= length && std::memcmp (bytes, prefix, length) == 0;
+        return data.getSize() >= length && std::memcmp (data.getData(), prefix, length) == 0;
     };
 
     if (startsWith ("PROP") || startsWith ("CPRP"))
         return true;
 
-    if (size > firstReadSize)
+    if (data.getSize() > firstReadSize)
         return false;
+
+    // The reader adds a zero byte before it converts, which matters for an odd size.
+    data.append ("", 1);
 
     if (startsWith ("\xfe\xff") || startsWith ("\xff\xfe"))
     {
-        const auto text = data.toString();
+        const auto text = juce::String::createStringFromData (data.getData(), static_cast<int> (data.getSize()));
         return vaskebrinIsSafeXmlText (text.toRawUTF8(), text.getNumBytesAsUTF8());
     }
 
     const size_t byteOrderMark = startsWith ("\xef\xbb\xbf") ? 3 : 0;
-    return vaskebrinIsSafeXmlText (bytes + byteOrderMark, size - byteOrderMark);
+    return vaskebrinIsSafeXmlText (static_cast<const char*> (data.getData()) + byteOrderMark, data.getSize() - byteOrderMark);
 }
 
 // The framework's XML storage of the keys. Every value is stored as its text: the framework

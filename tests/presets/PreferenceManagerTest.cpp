@@ -1,6 +1,6 @@
 #include "presets/PreferenceManager.h"
 #include "processor/VaskebrinTemplateAudioProcessor.h"
-#include "support/FileSizeLimit.h"
+#include "support/ScopedFileSizeLimit.h"
 #include "support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,20 @@ using namespace vaskebrin;
 
 namespace
 {
+// The text as UTF-16, little-endian with its byte order mark.
+std::string utf16 (const std::string& text)
+{
+    std::string bytes ("\xff\xfe");
+
+    for (const auto character : text)
+    {
+        bytes += character;
+        bytes += '\0';
+    }
+
+    return bytes;
+}
+
 class PreferenceManagerTest : public testing::Test
 {
 protected:
@@ -145,21 +159,22 @@ TEST_F (PreferenceManagerTest, WriteThatTheFileSystemCutsShortKeepsTheOldFile)
     const auto textBefore = settingsFile().loadFileAsString();
     const auto before = home.listContents();
 
-    // The failed write is tried again when the instance goes, under the same limit.
-    EXPECT_TRUE (test::runUnderFileSizeLimit (16, []
-                                        {
-                                            PreferenceManager preferences;
-                                            return ! preferences.setPreference ("EditorScale", 1.8);
-                                        }));
+    // The failed write is tried again when the instance goes, still under the limit.
+    {
+        const test::ScopedFileSizeLimit limit (16);
+        PreferenceManager preferences;
+        EXPECT_FALSE (preferences.setPreference ("EditorScale", 1.8));
+    }
 
     EXPECT_EQ (settingsFile().loadFileAsString(), textBefore);
     EXPECT_EQ (home.listContents(), before);
 
-    EXPECT_TRUE (test::runUnderFileSizeLimit (1 << 20, []
-                                        {
-                                            PreferenceManager preferences;
-                                            return preferences.setPreference ("EditorScale", 1.8);
-                                        }));
+    {
+        const test::ScopedFileSizeLimit limit (1 << 20);
+        PreferenceManager preferences;
+        EXPECT_TRUE (preferences.setPreference ("EditorScale", 1.8));
+    }
+
     EXPECT_DOUBLE_EQ (PreferenceManager().getPreference ("EditorScale", 1.0), 1.8);
 }
 
@@ -174,8 +189,10 @@ TEST_F (PreferenceManagerTest, DamagedFilesReadAsTheDefaultAndAreNeverWritten)
         "<!DOCTYPE PROPERTIES SYSTEM \"/dev/zero\"><PROPERTIES/>",
         "<PROPERTIES><VALUE name=\"EditorScale\" val=\"&#x",
         "<PROPERTIES><VALUE name=\"EditorScale\" val=\"\xc3",
-        // Longer than the framework's first read, which could end inside a reference.
-        std::string (9000, ' ') + valid,
+        // The framework's first read, of 8192 bytes, ends inside the reference, which begins
+        // at byte 8189 after the 17 bytes of "<PROPERTIES pad=\"" and the padding.
+        "<PROPERTIES pad=\"" + std::string (8189 - 17, 'x') + "&#x41;\">" + valid.substr (valid.find ("<VALUE")),
+        utf16 ("<PROPERTIES><VALUE name=\"EditorScale\" val=\"1.25\"/><?pi?>x</PROPERTIES>"),
     };
 
     for (const auto& text : damaged)
@@ -208,7 +225,17 @@ TEST_F (PreferenceManagerTest, ReadsTheFrameworksOtherFormsOfTheFile)
 
     EXPECT_DOUBLE_EQ (PreferenceManager().getPreference ("EditorScale", 1.0), 1.25);
 
-    // A UTF-8 byte order mark before the text.
-    ASSERT_TRUE (settingsFile().replaceWithText ("<PROPERTIES><VALUE name=\"EditorScale\" val=\"1.5\"/></PROPERTIES>", false, true));
-    EXPECT_DOUBLE_EQ (PreferenceManager().getPreference ("EditorScale", 1.0), 1.5);
+    struct Row
+    {
+        std::string bytes;
+        double scale;
+    };
+
+    const std::string text ("<PROPERTIES><VALUE name=\"EditorScale\" val=\"1.5\"/></PROPERTIES>");
+
+    for (const auto& row : { Row { "\xef\xbb\xbf" + text, 1.5 }, Row { utf16 (text), 1.5 } })
+    {
+        ASSERT_TRUE (settingsFile().replaceWithData (row.bytes.data(), row.bytes.size()));
+        EXPECT_DOUBLE_EQ (PreferenceManager().getPreference ("EditorScale", 1.0), row.scale);
+    }
 }

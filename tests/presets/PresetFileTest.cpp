@@ -1,7 +1,7 @@
 #include "presets/PresetTestSupport.h"
 #include "processor/ProductConstants.h"
-#include "support/FileSizeLimit.h"
 #include "support/MessagePump.h"
+#include "support/ScopedFileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -87,33 +87,36 @@ TEST_F (PresetFileTest, SaveThatTheFileSystemCutsShortIsAFailedSave)
     presets.savePreset (existing);
     presets.setCurrentPresetPath (kDefaultPresetPath);
     setPlainValues (processor, someValues());
+    pumpMessages (20);
 
     const auto existingText = existing.loadFileAsString();
     const auto before = home.listContents();
 
-    // Whether the save under the limit leaves expectedPath as the current preset.
-    const auto saveUnder = [this] (long limit, const juce::File& target, const juce::String& expectedPath)
+    const auto saveUnderLimit = [this] (rlim_t limit, const juce::File& target)
     {
-        return runUnderFileSizeLimit (limit, [this, target, expectedPath]
-                                      {
-                                          presets.savePreset (target);
-                                          return presets.getCurrentPresetPath() == expectedPath;
-                                      });
+        const ScopedFileSizeLimit fileSizeLimit (limit);
+        presets.savePreset (target);
     };
 
     for (const auto& target : { existing, folder.getChildFile ("New.vk") })
     {
         SCOPED_TRACE (target.getFileName());
+        const ChangeCounter changes (presets);
 
         // Fewer bytes than the preset holds: the preset stays, with no file left behind.
-        EXPECT_TRUE (saveUnder (64, target, kDefaultPresetPath));
+        saveUnderLimit (64, target);
 
+        EXPECT_EQ (presets.getCurrentPresetPath(), kDefaultPresetPath);
         EXPECT_EQ (existing.loadFileAsString(), existingText);
         EXPECT_EQ (home.listContents(), before);
+        pumpMessages (20);
+        EXPECT_EQ (changes.getCount(), 0);
     }
 
     // With room for the whole preset the same save goes through.
-    EXPECT_TRUE (saveUnder (1 << 20, existing, existing.getFullPathName()));
+    saveUnderLimit (1 << 20, existing);
+    EXPECT_EQ (presets.getCurrentPresetPath(), existing.getFullPathName());
+    EXPECT_NE (existing.loadFileAsString(), existingText);
 }
 
 TEST_F (PresetFileTest, NewInstanceNamesTheDefaultPresetWithoutLoadingIt)
