@@ -1,6 +1,7 @@
 #include "support/ScopedFileSizeLimit.h"
 
 #include <algorithm>
+#include <csignal>
 
 namespace vaskebrin::test
 {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <csignal>
 #include <sys/resource.h>
 
 namespace vaskebrin::test
