@@ -7,8 +7,13 @@ namespace vaskebrin
 // The one preference this product keeps: the editor's scale.
 inline const juce::String kEditorScaleKey { "EditorScale" };
 
-// The user's settings file, shared by every instance in every host. Nothing is opened
-// until the first read or write: hosts also build short-lived processors for queries.
+// The user's settings file, shared by every instance in every host, in the framework's
+// property file format and place. Nothing is opened until the first read or write: hosts also
+// build short-lived processors for queries.
+//
+// The files are read and written here rather than by the framework's ApplicationProperties,
+// which opens them itself: a FIFO in their place would hang it, a device or a compressed file
+// would be read without bound, and its save counts a short write as a success.
 class PreferenceManager
 {
 public:
@@ -20,24 +25,30 @@ public:
     double getPreference (juce::String key, double defaultValue);
 
 private:
-    // The user settings, opened on first use; null when a file is damaged.
-    juce::PropertiesFile* getValidSettings();
-    static bool save (juce::PropertiesFile& settings);
+    // The user's keys, read on first use; null when the user's file is damaged.
+    juce::PropertySet* getValidSettings();
+    bool saveIfNeeded();
 
     juce::String manufacturer { "Vaskebrin" };
     juce::String productName { "Kelvo v2" };
-    juce::ApplicationProperties properties;
+    juce::PropertiesFile::Options options;
 
-    // The framework's reader parses the settings files with an XML parser that a damaged
-    // file can hang, so they are checked before it first opens them.
-    enum class FileCheck
+    enum class FileState
     {
-        notYet,
-        passed,
-        refused
+        notRead,
+        valid,
+        damaged
     };
 
-    FileCheck fileCheck = FileCheck::notYet;
+    FileState fileState = FileState::notRead;
+
+    // The keys of the file for all users, consulted for keys that the user's file lacks; this
+    // program never writes that file.
+    juce::PropertySet commonSettings { false };
+    juce::PropertySet userSettings { false };
+
+    // A failed write is tried again at the next one and when the instance goes.
+    bool needsSaving = false;
 
     JUCE_DECLARE_NON_COPYABLE (PreferenceManager)
 };

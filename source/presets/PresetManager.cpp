@@ -1,5 +1,6 @@
 #include "presets/PresetManager.h"
 
+#include "presets/RegularFileRead.h"
 #include "presets/SafeXmlText.h"
 #include "presets/XmlFileWrite.h"
 #include "processor/ProductConstants.h"
@@ -46,25 +47,38 @@ juce::Array<juce::File> PresetManager::listPresetsBeside (const juce::File& pres
 
 void PresetManager::loadPreset (juce::File file)
 {
+    loadPresetIfValid (file);
+}
+
+bool PresetManager::loadPresetIfValid (const juce::File& file)
+{
+    const auto content = vaskebrinReadRegularFile (file, kMaximumPresetSize);
+
+    if (content.status != RegularFileContent::Status::read)
+        return false;
+
     // Parsed as text, so a DTD inside the file can never make the parser open other files.
-    const auto text = file.loadFileAsString();
+    const auto text = juce::String::createStringFromData (content.data.getData(), static_cast<int> (content.data.getSize()));
 
     if (! vaskebrinIsSafeXmlText (text.toRawUTF8(), text.getNumBytesAsUTF8()))
-        return;
+        return false;
 
     const auto document = juce::parseXML (text);
 
     if (document == nullptr)
-        return;
+        return false;
 
     if (document->getTagName() != kManufacturer || document->getStringAttribute ("product") != kProductName)
     {
         showAlertForPreset (file.getFileNameWithoutExtension());
-        return;
+        return false;
     }
 
-    if (replaceParameters (*document))
-        setCurrentPresetPath (file.getFullPathName());
+    if (! replaceParameters (*document))
+        return false;
+
+    setCurrentPresetPath (file.getFullPathName());
+    return true;
 }
 
 void PresetManager::savePreset (juce::File file)
@@ -102,8 +116,17 @@ void PresetManager::loadNeighbourPreset (int step)
         return;
     }
 
+    // An empty or cut-off file would otherwise stop the buttons for good; the current preset
+    // comes last, so a single entry reloads itself.
     const auto count = presets.size();
-    loadPreset (presets.getReference ((index + step + count) % count));
+
+    for (int distance = 1; distance <= count; ++distance)
+    {
+        const auto neighbour = ((index + distance * step) % count + count) % count;
+
+        if (loadPresetIfValid (presets.getReference (neighbour)))
+            return;
+    }
 }
 
 void PresetManager::setCurrentPresetPath (juce::String path)

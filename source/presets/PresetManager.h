@@ -4,6 +4,10 @@
 
 namespace vaskebrin
 {
+// Real presets and state chunks hold about a kilobyte; anything beyond this is refused before
+// it is parsed, so the worst accepted file still parses in milliseconds.
+constexpr size_t kMaximumPresetSize = 64 * 1024;
+
 // The current preset is only the full path of a preset file; listeners hear of every change.
 // Everything runs on the message thread except the state element, which hosts ask for and
 // hand back on a thread of their choosing.
@@ -18,8 +22,8 @@ public:
     void loadPreset (juce::File file);
     void savePreset (juce::File file);
 
-    // Step through the sorted listing, wrapping at both ends; the default preset when the
-    // current one is not in it.
+    // Step through the sorted listing, wrapping at both ends, past entries that do not load;
+    // the default preset when the current one is not in it.
     void loadNextPreset();
     void loadPreviousPreset();
 
@@ -34,6 +38,7 @@ public:
 
 private:
     static juce::Array<juce::File> listPresetsBeside (const juce::File& preset);
+    bool loadPresetIfValid (const juce::File& file);
     juce::XmlElement createDocumentWithParameters();
     bool replaceParameters (const juce::XmlElement& document);
     void loadNeighbourPreset (int step);

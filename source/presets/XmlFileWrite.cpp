@@ -1,29 +1,95 @@
 #include "presets/XmlFileWrite.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace vaskebrin
 {
 namespace
 {
-std::filesystem::path toPath (const juce::File& file)
+namespace fs = std::filesystem;
+
+// Deeper chains count as a loop, as the system's own limit on Linux has it.
+constexpr int maximumLinksFollowed = 40;
+
+fs::path toPath (const juce::File& file)
 {
-    return std::filesystem::u8path (file.getFullPathName().toRawUTF8());
+    return fs::u8path (file.getFullPathName().toRawUTF8());
 }
+
+juce::File toFile (const fs::path& path)
+{
+    return juce::File (juce::CharPointer_UTF8 (path.u8string().c_str()));
+}
+
+// The file that a chain of links ends at, which need not exist yet; nothing for a loop.
+std::optional<fs::path> followLinks (fs::path path)
+{
+    for (int followed = 0; followed <= maximumLinksFollowed; ++followed)
+    {
+        std::error_code error;
+
+        if (! fs::is_symlink (fs::symlink_status (path, error)))
+            return path;
+
+        const auto target = fs::read_symlink (path, error);
+
+        if (error)
+            return std::nullopt;
+
+        path = path.parent_path() / target;
+    }
+
+    return std::nullopt;
+}
+
+constexpr auto anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
 } // namespace
 
-bool vaskebrinWriteXmlFile (const juce::XmlElement& document, const juce::File& target)
+juce::MemoryBlock vaskebrinCreateXmlFileText (const juce::XmlElement& document)
 {
     juce::MemoryOutputStream text;
     document.writeTo (text);
+    return text.getMemoryBlock();
+}
 
-    const juce::TemporaryFile temporary (target);
+bool vaskebrinReplaceFile (const juce::File& target, const juce::MemoryBlock& bytes)
+{
+    const auto resolved = followLinks (toPath (target));
+
+    if (! resolved)
+        return false;
+
+    std::error_code error;
+    const auto existing = fs::status (*resolved, error);
+    const auto exists = fs::exists (existing);
+
+    // A file made read-only is the user's word that it stays as it is, also for root.
+    if (exists && (existing.permissions() & anyWrite) == fs::perms::none)
+        return false;
+
+    const auto file = toFile (*resolved);
+    const auto temporaryFile = file.getSiblingFile (file.getFileName() + "." + juce::String::toHexString (juce::Random::getSystemRandom().nextInt()) + ".tmp")
+                                   .getNonexistentSibling (false);
+    const juce::TemporaryFile temporary (file, temporaryFile);
 
     {
-        juce::FileOutputStream out (temporary.getFile());
+        juce::FileOutputStream out (temporaryFile);
 
-        if (! out.openedOk() || ! out.write (text.getData(), text.getDataSize()))
+        if (! out.openedOk())
+            return false;
+
+        // Set while the file is still empty, so a private file is never readable by others.
+        if (exists)
+        {
+            fs::permissions (toPath (temporaryFile), existing.permissions(), error);
+
+            if (error)
+                return false;
+        }
+
+        if (! out.write (bytes.getData(), bytes.getSize()))
             return false;
 
         out.flush();
@@ -33,13 +99,17 @@ bool vaskebrinWriteXmlFile (const juce::XmlElement& document, const juce::File& 
     }
 
     // The stream reports no error for bytes the file system did not take; the file's size does.
-    if (temporary.getFile().getSize() != static_cast<juce::int64> (text.getDataSize()))
+    if (temporaryFile.getSize() != static_cast<juce::int64> (bytes.getSize()))
         return false;
 
-    // One rename, which replaces the target whole or not at all. Where a file system refuses
-    // it, the framework's own replace would delete the target and copy without checking.
-    std::error_code error;
-    std::filesystem::rename (toPath (temporary.getFile()), toPath (target), error);
+    // One rename, which replaces the file whole or not at all. Where a file system refuses it,
+    // the framework's own replace would delete the file and copy without checking.
+    fs::rename (toPath (temporaryFile), *resolved, error);
     return ! error;
+}
+
+bool vaskebrinWriteXmlFile (const juce::XmlElement& document, const juce::File& target)
+{
+    return vaskebrinReplaceFile (target, vaskebrinCreateXmlFileText (document));
 }
 } // namespace vaskebrin

@@ -401,8 +401,9 @@ void VaskebrinTemplateAudioProcessor::getStateInformation (juce::MemoryBlock& de
 
 void VaskebrinTemplateAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    // A damaged or hostile chunk must not reach the framework's XML parser.
-    if (! vaskebrinIsSafeXmlBinary (data, sizeInBytes))
+    // A damaged or hostile chunk must not reach the framework's XML parser, and one far larger
+    // than any real state would hold the host's thread while it parses.
+    if (sizeInBytes < 0 || static_cast<size_t> (sizeInBytes) > kMaximumPresetSize || ! vaskebrinIsSafeXmlBinary (data, sizeInBytes))
         return;
 
     if (const auto state = getXmlFromBinary (data, sizeInBytes))

@@ -9,12 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace vaskebrin::test;
 
 namespace
 {
 constexpr int timeoutMilliseconds = 5000;
 constexpr int syncParameterIndex = 5;
+constexpr int mixParameterIndex = 8;
 
 const juce::Rectangle<int> baseSize { 498, 330 };
 const juce::Rectangle<int> scaledSize { 597, 396 };
@@ -22,6 +25,8 @@ const juce::Rectangle<int> scaledSize { 597, 396 };
 // In the editor's unscaled layout: the middle of the scale-up corner button, and the
 // Frequency and Feedback groups, each a knob with its caption and value label.
 const juce::Point<int> scaleUpButton { 488, 320 };
+const juce::Point<int> previousPresetButton { 397, 26 };
+const juce::Point<int> nextPresetButton { 422, 26 };
 const juce::Rectangle<int> frequencyGroup { 164, 212, 62, 95 };
 const juce::Rectangle<int> feedbackGroup { 96, 212, 62, 95 };
 const juce::Point<float> mixKnobCentre { 443.0f, 243.0f };
@@ -123,6 +128,10 @@ protected:
     juce::Rectangle<int> windowArea() const { return screen.getWindowArea (nativeWindow()); }
 
     juce::File settingsFile() const { return home.getFolder().getChildFile ("Vaskebrin/Kelvo v2/Kelvo v2.settings"); }
+
+    juce::File factoryFolder() const { return home.getFolder().getChildFile (".local/share/Vaskebrin/Kelvo v2/Presets/Factory"); }
+
+    float mixValue() const { return instance->getParameters()[mixParameterIndex]->getValue(); }
 
     // A click in the editor's window at a point of its own.
     bool clickInEditor (juce::Point<int> point)
@@ -249,4 +258,44 @@ TEST_F (HostedEditorTest, SyncSetByTheHostSwapsTheFrequencyGroupOnScreen)
     settledPicture (baseSize, [&] (const juce::Image& picture) {
         return static_cast<bool> (samePicture (part (picture, frequencyGroup), part (before, frequencyGroup)));
     });
+}
+
+TEST_F (HostedEditorTest, FifoInPlaceOfTheSettingsFileOpensTheEditorAtTheBaseScale)
+{
+    ASSERT_TRUE (settingsFile().getParentDirectory().createDirectory());
+    ASSERT_EQ (mkfifo (settingsFile().getFullPathName().toRawUTF8(), 0644), 0);
+
+    openEditor();
+
+    EXPECT_EQ (editorSize(), baseSize);
+    EXPECT_TRUE (showsMixKnobAtScale (settledPicture (baseSize), 1.0f));
+
+    struct stat info {};
+    ASSERT_EQ (stat (settingsFile().getFullPathName().toRawUTF8(), &info), 0);
+    EXPECT_TRUE (S_ISFIFO (info.st_mode));
+}
+
+TEST_F (HostedEditorTest, PresetButtonsStepPastAPresetThatDoesNotLoad)
+{
+    // The instance starts at the default preset; an empty file, as a cut download leaves it,
+    // lies between it and the next one.
+    const auto preset = [] (int mix)
+    {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Vaskebrin product=\"Kelvo v2\" version=\"2.1.1\">"
+               "<Parameters><PARAM id=\"Mix\" value=\"" + juce::String (mix) + "\"/></Parameters></Vaskebrin>\n";
+    };
+
+    ASSERT_TRUE (factoryFolder().createDirectory());
+    ASSERT_TRUE (factoryFolder().getChildFile ("Default.vk").replaceWithText (preset (25)));
+    ASSERT_TRUE (factoryFolder().getChildFile ("Empty.vk").create());
+    ASSERT_TRUE (factoryFolder().getChildFile ("Full.vk").replaceWithText (preset (60)));
+
+    openEditor();
+    ASSERT_TRUE (settledPicture (baseSize).isValid());
+
+    ASSERT_TRUE (clickInEditor (nextPresetButton));
+    EXPECT_TRUE (pumpUntil ([this] { return mixValue() == 0.6f; }, timeoutMilliseconds)) << "Mix " << mixValue();
+
+    ASSERT_TRUE (clickInEditor (previousPresetButton));
+    EXPECT_TRUE (pumpUntil ([this] { return mixValue() == 0.25f; }, timeoutMilliseconds)) << "Mix " << mixValue();
 }

@@ -129,3 +129,25 @@ TEST_F (HostedStateTest, DamagedStateLeavesTheParametersAsTheyWere)
         expectValues (*instance, someValues);
     }
 }
+
+TEST_F (HostedStateTest, StateFarLargerThanAnyRealOneLeavesThePluginAsItWas)
+{
+    setValues (*instance, otherValues);
+    const auto saved = saveState (*instance);
+    setValues (*instance, someValues);
+
+    // A path of 70000 characters takes the chunk past its limit; one of 60000 stays within it.
+    for (const auto length : { 70000, 60000 })
+    {
+        SCOPED_TRACE (length);
+        const auto path = "/" + juce::String::repeatedString ("x", length - 4) + ".vk";
+        restoreState (*instance, withPresetPath (saved, path));
+
+        const auto applied = length < 64 * 1024;
+        expectValues (*instance, applied ? otherValues : someValues);
+
+        const auto resaved = pluginStateIn (saveState (*instance));
+        ASSERT_NE (resaved, nullptr);
+        EXPECT_EQ (resaved->getStringAttribute ("presetPath") == path, applied);
+    }
+}

@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <sys/stat.h>
+
 using namespace vaskebrin;
 
 namespace
@@ -238,4 +244,126 @@ TEST_F (PreferenceManagerTest, ReadsTheFrameworksOtherFormsOfTheFile)
         ASSERT_TRUE (settingsFile().replaceWithData (row.bytes.data(), row.bytes.size()));
         EXPECT_DOUBLE_EQ (PreferenceManager().getPreference ("EditorScale", 1.0), row.scale);
     }
+}
+
+namespace
+{
+// The framework's binary form, compressed or not, holding one key.
+juce::MemoryBlock binarySettings (const juce::String& key, const juce::String& value, bool compressed)
+{
+    juce::MemoryOutputStream body;
+    body.writeInt (1);
+    body.writeString (key);
+    body.writeString (value);
+
+    juce::MemoryOutputStream file;
+    file.write (compressed ? "CPRP" : "PROP", 4);
+
+    if (compressed)
+        juce::GZIPCompressorOutputStream (file, 9).write (body.getData(), body.getDataSize());
+    else
+        file << body.getMemoryBlock();
+
+    return file.getMemoryBlock();
+}
+} // namespace
+
+TEST_F (PreferenceManagerTest, SettingsThatAreNoRegularFileOrTooLargeReadAsDamaged)
+{
+    const auto file = settingsFile();
+    ASSERT_TRUE (file.getParentDirectory().createDirectory());
+    const auto fifo = home.getFolder().getChildFile ("fifo");
+    ASSERT_EQ (mkfifo (fifo.getFullPathName().toRawUTF8(), 0644), 0);
+
+    const std::string valid ("<PROPERTIES><VALUE name=\"EditorScale\" val=\"1.25\"/></PROPERTIES>");
+
+    struct Row
+    {
+        const char* name;
+        std::function<void()> make;
+    };
+
+    const Row rows[] = {
+        // A FIFO would block the read for ever, and a device would never end.
+        { "FIFO", [&] { ASSERT_EQ (mkfifo (file.getFullPathName().toRawUTF8(), 0644), 0); } },
+        { "link to a FIFO", [&] { ASSERT_TRUE (fifo.createSymbolicLink (file, false)); } },
+        { "link to a device", [&] { ASSERT_TRUE (juce::File ("/dev/zero").createSymbolicLink (file, false)); } },
+        { "folder", [&] { ASSERT_TRUE (file.createDirectory()); } },
+        { "text over the limit", [&] { ASSERT_TRUE (file.replaceWithText (valid + std::string (8192, ' '))); } },
+        // 8 kB that expand to a megabyte.
+        { "compressed over the limit",
+          [&] {
+              const auto bytes = binarySettings ("EditorScale", juce::String::repeatedString ("1", 1 << 20), true);
+              ASSERT_LT (bytes.getSize(), 8192u);
+              ASSERT_TRUE (file.replaceWithData (bytes.getData(), bytes.getSize()));
+          } },
+    };
+
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE (row.name);
+        row.make();
+        const auto before = home.listContents();
+
+        {
+            PreferenceManager preferences;
+            EXPECT_DOUBLE_EQ (preferences.getPreference ("EditorScale", 1.0), 1.0);
+            EXPECT_FALSE (preferences.setPreference ("EditorScale", 2.0));
+        }
+
+        EXPECT_EQ (home.listContents(), before);
+        ASSERT_TRUE (file.isDirectory() ? file.deleteRecursively() : file.deleteFile());
+    }
+
+    // Below the limit, both binary forms read.
+    for (const auto compressed : { false, true })
+    {
+        const auto bytes = binarySettings ("EditorScale", "1.5", compressed);
+        ASSERT_TRUE (file.replaceWithData (bytes.getData(), bytes.getSize()));
+        EXPECT_DOUBLE_EQ (PreferenceManager().getPreference ("EditorScale", 1.0), 1.5) << compressed;
+    }
+}
+
+TEST_F (PreferenceManagerTest, WriteNeverMakesAFileThatItsReaderRefuses)
+{
+    // 2000 characters that the writer escapes as six bytes each: kept, they would swell the
+    // file past what the reader takes, and every later read and write would fail.
+    const auto header = juce::String ("<PROPERTIES><VALUE name=\"EditorScale\" val=\"1.25\"/><VALUE name=\"Other\" val=\"");
+    const auto large = header + juce::String::repeatedString (juce::CharPointer_UTF8 ("\xc3\xa9"), 2000) + "\"/></PROPERTIES>";
+    const auto small = header + "kept\"/></PROPERTIES>";
+
+    for (const auto& text : { large, small })
+    {
+        ASSERT_TRUE (settingsFile().create());
+        ASSERT_TRUE (settingsFile().replaceWithText (text));
+        ASSERT_DOUBLE_EQ (PreferenceManager().getPreference ("EditorScale", 1.0), 1.25);
+
+        EXPECT_TRUE (PreferenceManager().setPreference ("EditorScale", 2.0));
+
+        PreferenceManager reader;
+        EXPECT_DOUBLE_EQ (reader.getPreference ("EditorScale", 1.0), 2.0);
+        EXPECT_LE (settingsFile().getSize(), 8192);
+        // A foreign key stays when the file can hold it.
+        EXPECT_EQ (reader.getPreference ("Other", -1.0), text == small ? 0.0 : -1.0);
+    }
+}
+
+TEST_F (PreferenceManagerTest, WriteThroughALinkKeepsTheLinkAndThePermissions)
+{
+    const auto real = home.getFolder().getChildFile ("Elsewhere/Real.settings");
+    ASSERT_TRUE (real.create());
+    ASSERT_TRUE (real.replaceWithText ("<PROPERTIES/>"));
+    namespace fs = std::filesystem;
+    const fs::path realPath (real.getFullPathName().toStdString());
+    fs::permissions (realPath, fs::perms (0600));
+
+    ASSERT_TRUE (settingsFile().getParentDirectory().createDirectory());
+    ASSERT_TRUE (real.createSymbolicLink (settingsFile(), false));
+
+    EXPECT_TRUE (PreferenceManager().setPreference ("EditorScale", 1.5));
+
+    EXPECT_TRUE (settingsFile().isSymbolicLink());
+    EXPECT_EQ (fs::status (realPath).permissions(), fs::perms (0600));
+    EXPECT_DOUBLE_EQ (PreferenceManager().getPreference ("EditorScale", 1.0), 1.5);
+    EXPECT_EQ (real.getParentDirectory().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
 }

@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace vaskebrin;
 using namespace vaskebrin::test;
 
@@ -130,4 +136,146 @@ TEST_F (PresetFileTest, NewInstanceNamesTheDefaultPresetWithoutLoadingIt)
     EXPECT_EQ (fresh.presetManager.getCurrentPresetPath(), kDefaultPresetPath);
     EXPECT_EQ (fresh.presetManager.getCurrentPresetName(), "Default");
     EXPECT_FLOAT_EQ (getPlainValue (fresh, "Mix"), 100.0f);
+}
+
+namespace
+{
+// A preset of the given size in bytes, the values of someValues() padded out with a comment.
+std::string presetOfSize (size_t size)
+{
+    const auto text = ("<Vaskebrin product=\"Kelvo v2\">" + parametersXml (someValues()) + "<!--").toStdString();
+    const std::string end ("--></Vaskebrin>");
+    return text + std::string (size - text.size() - end.size(), ' ') + end;
+}
+
+bool writeBytes (const juce::File& file, const std::string& bytes)
+{
+    return file.replaceWithData (bytes.data(), bytes.size());
+}
+} // namespace
+
+TEST_F (PresetFileTest, ReadsOnlyRegularFilesUpToTheSizeLimit)
+{
+    const auto fifo = folder.getChildFile ("Fifo.vk");
+    ASSERT_EQ (mkfifo (fifo.getFullPathName().toRawUTF8(), 0644), 0);
+    ASSERT_TRUE (writeBytes (folder.getChildFile ("Large.vk"), presetOfSize (kMaximumPresetSize + 1)));
+    ASSERT_TRUE (folder.getChildFile ("Folder.vk").createDirectory());
+
+    const auto link = [this] (const char* name, const juce::File& target)
+    {
+        const auto file = folder.getChildFile (name);
+        EXPECT_TRUE (target.createSymbolicLink (file, false));
+        return file;
+    };
+
+    // A FIFO would block the read for ever, a device would never end.
+    const juce::File refused[] = {
+        fifo,
+        link ("Fifo Link.vk", fifo),
+        link ("Zero.vk", juce::File ("/dev/zero")),
+        folder.getChildFile ("Folder.vk"),
+        folder.getChildFile ("Large.vk"),
+    };
+
+    setPlainValues (processor, otherValues());
+    pumpMessages (20);
+
+    for (const auto& file : refused)
+    {
+        SCOPED_TRACE (file.getFileName());
+        const ChangeCounter changes (presets);
+        presets.loadPreset (file);
+
+        expectPlainValues (processor, otherValues());
+        EXPECT_EQ (presets.getCurrentPresetPath(), kDefaultPresetPath);
+        pumpMessages (20);
+        EXPECT_EQ (changes.getCount(), 0);
+    }
+
+    // At the limit, and through a link to it, a preset loads.
+    const auto atLimit = folder.getChildFile ("At Limit.vk");
+    ASSERT_TRUE (writeBytes (atLimit, presetOfSize (kMaximumPresetSize)));
+
+    for (const auto& file : { atLimit, link ("At Limit Link.vk", atLimit) })
+    {
+        setPlainValues (processor, otherValues());
+        presets.loadPreset (file);
+
+        expectPlainValues (processor, someValues());
+        EXPECT_EQ (presets.getCurrentPresetPath(), file.getFullPathName());
+    }
+}
+
+TEST_F (PresetFileTest, SaveThroughALinkWritesTheFileItPointsTo)
+{
+    const auto elsewhere = home.getFolder().getChildFile ("Elsewhere");
+    ASSERT_TRUE (elsewhere.createDirectory());
+    const auto real = elsewhere.getChildFile ("Real.vk");
+    presets.savePreset (real);
+
+    // Absolute, relative and a chain of two.
+    const auto absolute = folder.getChildFile ("Absolute.vk");
+    const auto relative = folder.getChildFile ("Relative.vk");
+    const auto chained = folder.getChildFile ("Chained.vk");
+    ASSERT_TRUE (real.createSymbolicLink (absolute, false));
+    const auto relativePath = std::filesystem::relative (real.getFullPathName().toStdString(), folder.getFullPathName().toStdString());
+    ASSERT_EQ (symlink (relativePath.c_str(), relative.getFullPathName().toRawUTF8()), 0);
+    ASSERT_TRUE (absolute.createSymbolicLink (chained, false));
+    ASSERT_EQ (relative.getLinkedTarget(), real);
+
+    for (const auto& link : { absolute, relative, chained })
+    {
+        SCOPED_TRACE (link.getFileName());
+        setPlainValues (processor, someValues());
+        const auto before = home.listContents();
+
+        presets.savePreset (link);
+
+        EXPECT_TRUE (link.isSymbolicLink());
+        EXPECT_EQ (home.listContents(), before);
+        EXPECT_EQ (presets.getCurrentPresetPath(), link.getFullPathName());
+
+        setPlainValues (processor, otherValues());
+        presets.loadPreset (real);
+        expectPlainValues (processor, someValues());
+
+        // Written again with other values, for the next link.
+        presets.savePreset (real);
+    }
+}
+
+TEST_F (PresetFileTest, SaveKeepsTheFilesPermissionsAndNeverReplacesAReadOnlyFile)
+{
+    const auto file = folder.getChildFile ("Mine.vk");
+    presets.savePreset (file);
+    namespace fs = std::filesystem;
+    const fs::path path (file.getFullPathName().toStdString());
+
+    for (const auto mode : { fs::perms (0600), fs::perms (0640), fs::perms (0664), fs::perms (0200) })
+    {
+        fs::permissions (path, mode);
+        presets.savePreset (file);
+        EXPECT_EQ (fs::status (path).permissions(), mode) << std::oct << static_cast<int> (mode);
+    }
+
+    // Made read-only as chmod a-w leaves it; the tests may run as root, who could write it.
+    presets.setCurrentPresetPath (kDefaultPresetPath);
+    pumpMessages (20);
+    fs::permissions (path, fs::perms (0444));
+    juce::MemoryBlock bytesBefore;
+    ASSERT_TRUE (file.loadFileAsData (bytesBefore));
+    const auto before = home.listContents();
+
+    setPlainValues (processor, someValues());
+    const ChangeCounter changes (presets);
+    presets.savePreset (file);
+
+    juce::MemoryBlock bytesAfter;
+    ASSERT_TRUE (file.loadFileAsData (bytesAfter));
+    EXPECT_TRUE (bytesAfter == bytesBefore);
+    EXPECT_EQ (fs::status (path).permissions(), fs::perms (0444));
+    EXPECT_EQ (home.listContents(), before);
+    EXPECT_EQ (presets.getCurrentPresetPath(), kDefaultPresetPath);
+    pumpMessages (20);
+    EXPECT_EQ (changes.getCount(), 0);
 }

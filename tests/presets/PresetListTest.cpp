@@ -1,7 +1,14 @@
 #include "presets/PresetTestSupport.h"
 #include "processor/ProductConstants.h"
+#include "support/MessagePump.h"
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace vaskebrin;
 using namespace vaskebrin::test;
@@ -143,4 +150,93 @@ TEST_F (PresetListTest, FolderNamesWithSeparatorsOrQuotesStayOneFolder)
     presets.setCurrentPresetPath (named.getFullPathName());
 
     EXPECT_EQ (listedNames().joinIntoString ("|"), "Set.vk");
+}
+
+TEST_F (PresetListTest, StepsPastEntriesThatDoNotLoad)
+{
+    // Sorted: A, B to E do not load, F. Each broken entry is tried at most once per click.
+    writePreset (folder.getChildFile ("A.vk"));
+    ASSERT_TRUE (folder.getChildFile ("B Empty.vk").create());
+    ASSERT_TRUE (folder.getChildFile ("C Cut.vk").replaceWithText ("<?xml version=\"1.0\"?><Vaskebrin product=\"Kelvo v2\"><Parameters><PA"));
+    ASSERT_TRUE (folder.getChildFile ("D No Parameters.vk").replaceWithText ("<Vaskebrin product=\"Kelvo v2\"/>"));
+    ASSERT_TRUE (juce::File ("/dev/zero").createSymbolicLink (folder.getChildFile ("E Device.vk"), false));
+    setPlainValues (processor, someValues());
+    writePreset (folder.getChildFile ("F.vk"));
+
+    const struct
+    {
+        const char* from;
+        int step;
+        const char* to;
+    } steps[] = {
+        { "A.vk", 1, "F.vk" },
+        { "F.vk", -1, "A.vk" },
+        { "F.vk", 1, "A.vk" },
+        { "A.vk", -1, "F.vk" },
+        { "C Cut.vk", 1, "F.vk" },
+        { "C Cut.vk", -1, "A.vk" },
+    };
+
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE (juce::String (step.from) + " by " + juce::String (step.step));
+        presets.setCurrentPresetPath (folder.getChildFile (step.from).getFullPathName());
+        step.step > 0 ? presets.loadNextPreset() : presets.loadPreviousPreset();
+
+        EXPECT_EQ (presets.getCurrentPresetPath(), folder.getChildFile (step.to).getFullPathName());
+    }
+}
+
+TEST_F (PresetListTest, WhenNoEntryLoadsNothingChanges)
+{
+    for (const auto* name : { "A.vk", "B.vk", "C.vk" })
+        ASSERT_TRUE (folder.getChildFile (name).create());
+
+    setPlainValues (processor, someValues());
+    const auto current = folder.getChildFile ("B.vk").getFullPathName();
+    presets.setCurrentPresetPath (current);
+    pumpMessages (20);
+    const ChangeCounter changes (presets);
+
+    presets.loadNextPreset();
+    presets.loadPreviousPreset();
+
+    EXPECT_EQ (presets.getCurrentPresetPath(), current);
+    expectPlainValues (processor, someValues());
+    pumpMessages (20);
+    EXPECT_EQ (changes.getCount(), 0);
+}
+
+TEST_F (PresetListTest, SaveKilledBeforeItsRenameLeavesNothingThatIsListed)
+{
+    writePreset (folder.getChildFile ("A.vk"));
+    const auto saved = folder.getChildFile ("B.vk");
+    writePreset (saved);
+    presets.setCurrentPresetPath (folder.getChildFile ("A.vk").getFullPathName());
+    const auto listed = listedNames();
+
+    // The system kills a process that writes past its file-size limit, as a host crash would
+    // end the save: the temporary file stays behind, empty.
+    const auto child = fork();
+    ASSERT_GE (child, 0);
+
+    if (child == 0)
+    {
+        std::signal (SIGXFSZ, SIG_DFL);
+        const rlimit limit { 0, 0 };
+        setrlimit (RLIMIT_FSIZE, &limit);
+        presets.savePreset (saved);
+        _exit (0);
+    }
+
+    int status = 0;
+    ASSERT_EQ (waitpid (child, &status, 0), child);
+    ASSERT_TRUE (WIFSIGNALED (status) && WTERMSIG (status) == SIGXFSZ) << "status " << status;
+
+    const auto leftBehind = folder.findChildFiles (juce::File::findFiles, false, "*");
+    ASSERT_EQ (leftBehind.size(), 3);
+
+    EXPECT_EQ (listedNames(), listed);
+    presets.loadNextPreset();
+    EXPECT_EQ (presets.getCurrentPresetPath(), saved.getFullPathName());
 }

@@ -135,8 +135,18 @@ TEST_F (StateChunkTest, BadOrPartialChunksChangeOnlyWhatTheyValidlyCarry)
     for (int level = 0; level < 1000; ++level)
         deeplyNested = "<Nested>" + deeplyNested + "</Nested>";
 
+    // A whole chunk of the given size, padded with a comment.
+    const auto chunkOfSize = [] (size_t size)
+    {
+        const auto text = incomingState();
+        const auto padding = static_cast<int> (size - 8 - 1 - text.getNumBytesAsUTF8() - 7);
+        return createChunk (text + "<!--" + juce::String::repeatedString (" ", padding) + "-->");
+    };
+
     const Row rows[] = {
         { "an empty block", {}, Applies::nothing },
+        { "a chunk at the size limit", chunkOfSize (kMaximumPresetSize), Applies::both },
+        { "a chunk over the size limit", chunkOfSize (kMaximumPresetSize + 1), Applies::nothing },
         { "the header alone", juce::MemoryBlock (valid.getData(), 8), Applies::nothing },
         { "a wrong magic number", wrongMagic, Applies::nothing },
         { "a length of zero", createChunk (incomingState(), 0), Applies::nothing },
