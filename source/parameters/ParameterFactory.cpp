@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace vaskebrin
 {
@@ -17,6 +18,39 @@ int readIntValue (const juce::String& text) noexcept
                                                        std::trunc (*number)));
 
     return text.getIntValue();
+}
+
+// Compared through the midpoint, which stays exact where the distances to a huge number would
+// round to a tie. A tie goes the way the number's sign points, as rounding half away from zero
+// does: 8.5 picks 9 over 8, -8.5 picks -9, 0 picks 1 over -1 and -0 picks -1.
+bool isNearer (double candidate, double nearest, double number) noexcept
+{
+    if (candidate == nearest)
+        return false;
+
+    const auto midpoint = 0.5 * candidate + 0.5 * nearest;
+
+    if (number == midpoint)
+        return std::signbit (number) ? candidate < nearest : candidate > nearest;
+
+    return (candidate > nearest) == (number > midpoint);
+}
+
+// The first of the choices that read as the number nearest to the typed one; nothing when no
+// choice reads as a number.
+std::optional<int> findNearestNumericChoice (const juce::StringArray& choices, double number) noexcept
+{
+    std::optional<int> nearestIndex;
+    auto nearest = 0.0;
+
+    for (int index = 0; index < choices.size(); ++index)
+        if (const auto value = vaskebrinReadNumber (choices[index]); value && (! nearestIndex || isNearer (*value, nearest, number)))
+        {
+            nearestIndex = index;
+            nearest = *value;
+        }
+
+    return nearestIndex;
 }
 } // namespace
 
@@ -48,16 +82,16 @@ std::unique_ptr<juce::AudioParameterChoice> createChoiceParameter (int versionHi
                                                                    juce::StringArray choices,
                                                                    int defaultIndex)
 {
-    // A typed number also picks the choice that reads as that number, so "8" picks "+8".
+    // Users type names as they like them, so case and surrounding spaces do not count. A typed
+    // number picks the choice nearest to it, so "8" picks "+8" and "17" picks "+16".
     auto indexFromText = [choices] (const juce::String& text)
     {
-        if (const auto index = choices.indexOf (text); index >= 0)
+        if (const auto index = choices.indexOf (text.trim(), true); index >= 0)
             return index;
 
         if (const auto number = vaskebrinReadNumber (text))
-            for (int index = 0; index < choices.size(); ++index)
-                if (vaskebrinReadNumber (choices[index]) == number)
-                    return index;
+            if (const auto nearestIndex = findNearestNumericChoice (choices, *number))
+                return *nearestIndex;
 
         // What the framework's own reading gives a text that names no choice.
         return -1;

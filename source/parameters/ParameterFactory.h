@@ -19,6 +19,8 @@ std::unique_ptr<juce::AudioParameterFloat> createContinuousParameter (int versio
                                                                       ParameterUnit unit,
                                                                       ParameterMapping mapping);
 
+// A typed text picks the choice it names, whatever its case and surrounding spaces, or else the
+// choice that reads as the number nearest to the one it holds.
 std::unique_ptr<juce::AudioParameterChoice> createChoiceParameter (int versionHint,
                                                                    juce::String identifier,
                                                                    juce::String name,

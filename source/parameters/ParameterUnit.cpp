@@ -1,9 +1,11 @@
 #include "parameters/ParameterUnit.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <system_error>
 
 namespace vaskebrin
 {
@@ -26,6 +28,91 @@ juce::String signPrefix (float value)
     return {};
 }
 
+// Digits beyond these cannot change the double a number rounds to, as its halfway points have
+// at most 767 significant digits; a non-zero one among them can only lift the number off such a
+// point, so a single '1' stands in for all of them.
+constexpr int maximumSignificantDigits = 800;
+
+// Decimal orders and exponents this far out are far beyond the double range: counting stops
+// there instead of overflowing.
+constexpr int orderLimit = 100000;
+
+bool isDecimalDigit (juce::juce_wchar character) noexcept { return character >= '0' && character <= '9'; }
+
+// Many users type a comma for the decimal point.
+bool isDecimalPoint (juce::juce_wchar character) noexcept { return character == '.' || character == ','; }
+
+// The number is written out again as 0.<significant digits>e<decimal order> for std::from_chars,
+// which reports a number beyond the double range where the framework's reader overflows an int
+// on a long exponent. The order alone tells overflow from underflow.
+double readMagnitude (juce::String::CharPointerType character) noexcept
+{
+    char text[maximumSignificantDigits + 16] = { '0', '.' };
+    auto* const firstDigit = text + 2;
+    auto* write = firstDigit;
+    auto droppedNonZeroDigit = false;
+    auto order = 0;
+
+    const auto addDigit = [&] (juce::juce_wchar digit, bool afterPoint)
+    {
+        if (write == firstDigit && digit == '0')
+        {
+            if (afterPoint)
+                order = std::max (order - 1, -orderLimit);
+
+            return;
+        }
+
+        if (! afterPoint)
+            order = std::min (order + 1, orderLimit);
+
+        if (write < firstDigit + maximumSignificantDigits)
+            *write++ = static_cast<char> (digit);
+        else
+            droppedNonZeroDigit = droppedNonZeroDigit || digit != '0';
+    };
+
+    for (; isDecimalDigit (*character); ++character)
+        addDigit (*character, false);
+
+    if (isDecimalPoint (*character))
+        for (++character; isDecimalDigit (*character); ++character)
+            addDigit (*character, true);
+
+    // An exponent without digits ("1e", "5e+") adds nothing, as the framework's reading has it.
+    if (*character == 'e' || *character == 'E')
+    {
+        ++character;
+        const auto negativeExponent = *character == '-';
+
+        if (*character == '-' || *character == '+')
+            ++character;
+
+        auto exponent = 0;
+
+        for (; isDecimalDigit (*character); ++character)
+            exponent = std::min (exponent * 10 + static_cast<int> (*character - '0'), orderLimit);
+
+        order = juce::jlimit (-orderLimit, orderLimit, order + (negativeExponent ? -exponent : exponent));
+    }
+
+    if (write == firstDigit)
+        return 0.0;
+
+    if (droppedNonZeroDigit)
+        *write++ = '1';
+
+    *write++ = 'e';
+    write = std::to_chars (write, std::end (text), order).ptr;
+
+    auto magnitude = 0.0;
+
+    if (std::from_chars (text, write, magnitude).ec == std::errc::result_out_of_range)
+        return order > 0 ? std::numeric_limits<double>::max() : 0.0;
+
+    return magnitude;
+}
+
 struct TypedNumber
 {
     double magnitude = 0.0;
@@ -45,11 +132,12 @@ std::optional<TypedNumber> readTypedNumber (const juce::String& text) noexcept
         character = (character + 1).findEndOfWhitespace();
     }
 
-    // Digits must follow: the framework's reading would also take "nan" and "inf".
-    if (! (character.isDigit() || (*character == '.' && (character + 1).isDigit())))
+    // Digits must follow: the framework's reading would also take "nan" and "inf". From a text
+    // that does not begin so, it reads no digits either, so such texts are left to it.
+    if (! (isDecimalDigit (*character) || (isDecimalPoint (*character) && isDecimalDigit (character[1]))))
         return std::nullopt;
 
-    number.magnitude = juce::CharacterFunctions::readDoubleValue (character);
+    number.magnitude = readMagnitude (character);
     return number;
 }
 

@@ -177,6 +177,25 @@ TEST_F (HostedPluginTest, TypedNumbersSetTheValueTheyName)
         { 4, "+ 12", "12" },
         { 1, "40", "40.0 %" },
         { 0, "Triple", "Triple" },
+        // Choice names in any case and with spaces around them.
+        { 0, "triple", "Triple" },
+        { 0, "DOUBLE", "Double" },
+        { 0, " Triple ", "Triple" },
+        // A number that names no numerator picks the nearest one.
+        { 3, "17", "+16" },
+        { 3, "99", "+16" },
+        { 3, "1e3", "+16" },
+        { 3, "8.4", "+8" },
+        { 3, "0", "+1" },
+        // The decimal comma.
+        { 2, "5,5", "+ 5.50 Hz" },
+        // Exponents beyond the int range: the number is out of range, not the exponent wrapped.
+        { 2, "5e4294967296", "+ 20.00 Hz" },
+        { 8, "5e4294967296", "100.0 %" },
+        { 3, "5e4294967296", "+16" },
+        { 4, "5e4294967296", "16" },
+        { 1, "1e-2147483649", "0.0 %" },
+        { 8, "2e2147483648", "100.0 %" },
     };
 
     const auto& parameters = instance->getParameters();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 using namespace vaskebrin;
 
@@ -58,10 +59,16 @@ TEST (ParameterFactory, TypedTextReadsAsTheNumberItHolds)
     const auto numerator = createChoiceParameter (1, "RateNumerator", "Rate N", rates, 23);
     const auto mode = createChoiceParameter (0, "Mode", "Mode", { "Single", "Double", "Triple" }, 1);
 
+    // Rate N's plain value is the choice's index: -16 to -1, then +1 to +16.
+    const auto rate = [] (int value) { return static_cast<float> (value < 0 ? value + 16 : value + 15); };
+    const std::string fourHundredZeros (400, '0');
+    const auto fourHundredDigits = "9" + fourHundredZeros.substr (1);
+    const auto tooSmall = "0." + fourHundredZeros + "1";
+
     struct Case
     {
         juce::RangedAudioParameter& parameter;
-        const char* text;
+        std::string text;
         float plainValue;
     };
 
@@ -94,22 +101,65 @@ TEST (ParameterFactory, TypedTextReadsAsTheNumberItHolds)
         { *denominator, "4.7", 4.0f },
         { *denominator, "1e10", 16.0f },
         { *denominator, "x", 1.0f },
-        { *numerator, "+8", 8.0f + 15.0f },
-        { *numerator, "8", 8.0f + 15.0f },
-        { *numerator, "+ 8", 8.0f + 15.0f },
-        { *numerator, "-3", -3.0f + 16.0f },
-        { *numerator, "0", 0.0f },
+        { *numerator, "+8", rate (8) },
+        { *numerator, "8", rate (8) },
+        { *numerator, "+ 8", rate (8) },
+        { *numerator, "-3", rate (-3) },
+        // A number that names no numerator picks the nearest; a tie goes the way its sign points.
+        { *numerator, "8.4", rate (8) },
+        { *numerator, "8.5", rate (9) },
+        { *numerator, "8,6", rate (9) },
+        { *numerator, "-8.5", rate (-9) },
+        { *numerator, "0", rate (1) },
+        { *numerator, "+ 0.00", rate (1) },
+        { *numerator, "-0", rate (-1) },
+        { *numerator, "0.4", rate (1) },
+        { *numerator, "-0.4", rate (-1) },
+        { *numerator, "1e-400", rate (1) },
+        { *numerator, "17", rate (16) },
+        { *numerator, "-99", rate (-16) },
+        { *numerator, "1e3", rate (16) },
+        { *numerator, "5e4294967296", rate (16) },
+        { *numerator, "-" + fourHundredDigits, rate (-16) },
+        { *numerator, "+", rate (-16) },
         { *mode, "Triple", 2.0f },
+        { *mode, "triple", 2.0f },
+        { *mode, "DOUBLE", 1.0f },
+        { *mode, " Triple\t", 2.0f },
+        { *mode, "Trip", 0.0f },
         { *mode, "3", 0.0f },
+        // A decimal comma, and exponents with and without digits.
+        { *frequency, "5,5", 5.5f },
+        { *frequency, "-5,25 Hz", -5.25f },
+        { *frequency, "1,5e1", 15.0f },
+        { *frequency, "1.5E-1", 0.15f },
+        { *frequency, "1e", 1.0f },
+        { *frequency, "5e+", 5.0f },
+        { *denominator, "12,9", 12.0f },
+        // Out of range by the number's decimal order: overflow reads as the end of the range,
+        // underflow as zero, which keeps a sign as a signed zero does.
+        { *frequency, "5e4294967296", 20.0f },
+        { *frequency, "-5e4294967296", -20.0f },
+        { *frequency, "1e-400", 0.0f },
+        { *frequency, "-1e-400", -0.0025f },
+        { *mix, "5e4294967296", 100.0f },
+        { *mix, "2e2147483648", 100.0f },
+        { *mix, "1e-2147483649", 0.0f },
+        { *mix, tooSmall, 0.0f },
+        { *mix, tooSmall + "e10", 0.0f },
+        { *mix, fourHundredDigits, 100.0f },
+        { *mix, fourHundredDigits + "e-10", 100.0f },
+        { *denominator, "5e4294967296", 16.0f },
+        { *denominator, "-" + fourHundredDigits, 1.0f },
     };
 
     for (const auto& c : cases)
     {
         auto& parameter = asHostSeesIt (c.parameter);
-        const auto plainValue = parameter.convertFrom0to1 (parameter.getValueForText (c.text));
+        const auto plainValue = parameter.convertFrom0to1 (parameter.getValueForText (juce::String (c.text)));
 
         EXPECT_NEAR (plainValue, c.plainValue, 1.0e-4f * std::max (1.0f, std::abs (c.plainValue)))
-            << parameter.getParameterID() << " \"" << c.text << "\"";
+            << parameter.getParameterID() << " \"" << c.text.substr (0, 80) << "\"";
     }
 }
 

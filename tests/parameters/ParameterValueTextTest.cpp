@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 using namespace vaskebrin;
 
@@ -117,4 +120,67 @@ TEST (ParameterValueText, NumericTextsReadBackAsTheSameText)
                 ASSERT_EQ (text (read (shown), 100), shown) << "unit " << static_cast<int> (unit) << ", value " << value;
             }
     }
+}
+
+TEST (ParameterValueText, TypedNumbersReadAsTheNearestDouble)
+{
+    constexpr auto largest = std::numeric_limits<double>::max();
+    const std::string fourHundredZeros (400, '0');
+    const auto fourHundredDigits = "9" + fourHundredZeros.substr (1);
+    // Exactly halfway between 1 and the next double, which rounds to even, to 1.
+    const std::string halfwayAboveOne = "1.00000000000000011102230246251565404236316680908203125";
+    const auto farBeyond = std::string (900, '0');
+
+    struct NumberCase
+    {
+        std::string text;
+        std::optional<double> number;
+    };
+
+    const NumberCase cases[] = {
+        { "5,5", 5.5 },
+        { "- 5,25 Hz", -5.25 },
+        { "1,5e2", 150.0 },
+        { ",5", 0.5 },
+        { "00012.5", 12.5 },
+        { "0.5E1", 5.0 },
+        // An exponent without digits is not part of the number.
+        { "1e", 1.0 },
+        { "5e+", 5.0 },
+        { "5e-x", 5.0 },
+        { "0e99999999999", 0.0 },
+        // Out of range by the number's decimal order, whatever the sign of its exponent.
+        { "5e4294967296", largest },
+        { "-5e4294967296", -largest },
+        { "2e2147483648", largest },
+        { "1e-2147483649", 0.0 },
+        { "1e-400", 0.0 },
+        { "0." + fourHundredZeros + "1", 0.0 },
+        { "0." + fourHundredZeros + "1e10", 0.0 },
+        { fourHundredDigits, largest },
+        { fourHundredDigits + "e-10", largest },
+        { "1.7976931348623159e308", largest },
+        { "1.7976931348623157e308", largest },
+        { "4.9e-324", std::numeric_limits<double>::denorm_min() },
+        // Rounded from every digit typed, however many.
+        { halfwayAboveOne, 1.0 },
+        { halfwayAboveOne + farBeyond, 1.0 },
+        { halfwayAboveOne + farBeyond + "1", std::nextafter (1.0, 2.0) },
+        // No digits where the number would begin.
+        { "", std::nullopt },
+        { "e5", std::nullopt },
+        { ".e5", std::nullopt },
+        { ", 5", std::nullopt },
+        { "+-5", std::nullopt },
+        { "nan", std::nullopt },
+        { "-inf", std::nullopt },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (vaskebrinReadNumber (juce::String (c.text)), c.number) << c.text.substr (0, 80);
+
+    // Too small for a double, a number keeps its sign.
+    const auto negativeZero = vaskebrinReadNumber ("-1e-400");
+    ASSERT_TRUE (negativeZero.has_value());
+    EXPECT_TRUE (std::signbit (*negativeZero));
 }
