@@ -2,6 +2,7 @@
 
 #include "presets/RegularFileRead.h"
 #include "presets/SettingsFileFormat.h"
+#include "presets/StoredNumberText.h"
 #include "presets/XmlFileWrite.h"
 
 #include <optional>
@@ -86,7 +87,10 @@ double PreferenceManager::getPreference (juce::String key, double defaultValue)
     if (settings == nullptr)
         return defaultValue;
 
-    return settings->getDoubleValue (key, defaultValue);
+    if (! settings->containsKey (key) && ! commonSettings.containsKey (key))
+        return defaultValue;
+
+    return vaskebrinLimitExponentDigits (settings->getValue (key)).getDoubleValue();
 }
 
 juce::PropertySet* PreferenceManager::getValidSettings()

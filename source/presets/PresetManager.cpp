@@ -2,6 +2,7 @@
 
 #include "presets/RegularFileRead.h"
 #include "presets/SafeXmlText.h"
+#include "presets/StoredNumberText.h"
 #include "presets/XmlFileWrite.h"
 #include "processor/ProductConstants.h"
 
@@ -17,14 +18,25 @@ const char* const parametersTag = "Parameters";
 
 const juce::Identifier valueProperty { "value" };
 
-// A value that is not a number would reach the parameters and the audio path as NaN; without
-// it the parameter takes its default, as for a PARAM that gives no value at all. Every child
-// counts: the framework connects a parameter to any child that carries its id.
-void removeValuesThatAreNotNumbers (juce::ValueTree& tree)
+// Every value reaches the framework's number reader, which a long exponent overflows. A value
+// that is not a number would reach the parameters and the audio path as NaN; without it the
+// parameter takes its default, as for a PARAM that gives no value at all. Every child counts:
+// the framework connects a parameter to any child that carries its id.
+void keepOnlyReadableNumbers (juce::ValueTree& tree)
 {
     for (auto child : tree)
-        if (std::isnan (static_cast<float> (child.getProperty (valueProperty))))
+    {
+        if (! child.hasProperty (valueProperty))
+            continue;
+
+        const auto text = child.getProperty (valueProperty).toString();
+        const auto readable = vaskebrinLimitExponentDigits (text);
+
+        if (std::isnan (readable.getFloatValue()))
             child.removeProperty (valueProperty, nullptr);
+        else if (readable != text)
+            child.setProperty (valueProperty, readable, nullptr);
+    }
 }
 } // namespace
 
@@ -197,7 +209,7 @@ bool PresetManager::replaceParameters (const juce::XmlElement& document)
         return false;
 
     auto newState = juce::ValueTree::fromXml (*tree);
-    removeValuesThatAreNotNumbers (newState);
+    keepOnlyReadableNumbers (newState);
     parameters.replaceState (newState);
     return true;
 }

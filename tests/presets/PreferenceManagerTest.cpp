@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include <sys/stat.h>
@@ -136,6 +137,18 @@ TEST_F (PreferenceManagerTest, KeysAreCaseSensitiveAndTextThatIsNotANumberReadsA
     EXPECT_DOUBLE_EQ (preferences.getPreference ("EditorScale", 1.0), 1.0);
     EXPECT_DOUBLE_EQ (preferences.getPreference ("editorscale", 1.0), 1.5);
     EXPECT_DOUBLE_EQ (preferences.getPreference ("Other", 1.0), 0.0);
+}
+
+TEST_F (PreferenceManagerTest, LongExponentsReadAsTheOverflowOrUnderflowTheyAre)
+{
+    ASSERT_TRUE (settingsFile().create());
+    ASSERT_TRUE (settingsFile().replaceWithText ("<PROPERTIES><VALUE name=\"Large\" val=\"2e2147483648\"/>"
+                                                 "<VALUE name=\"Small\" val=\"2e-2147483649\"/></PROPERTIES>"));
+
+    PreferenceManager preferences;
+
+    EXPECT_EQ (preferences.getPreference ("Large", 1.0), std::numeric_limits<double>::infinity());
+    EXPECT_EQ (preferences.getPreference ("Small", 1.0), 0.0);
 }
 
 TEST_F (PreferenceManagerTest, FailedWriteIsTriedAgainWhenTheInstanceIsDestroyed)

@@ -155,3 +155,20 @@ TEST_F (PresetAlertTest, EachKindOfFileLoadsWarnsOrIsIgnored)
         presets.setCurrentPresetPath (startPath);
     }
 }
+
+TEST_F (PresetAlertTest, StepPastAFileOfAnotherProductWarnsOnceAndLoadsTheNextPreset)
+{
+    const auto values = parametersXml (otherValues());
+    ASSERT_TRUE (juce::File (startPath).replaceWithText (presetText ("Vaskebrin product=\"Kelvo v2\"", parametersXml (someValues()))));
+    ASSERT_TRUE (folder.getChildFile ("Tape.vk").replaceWithText (presetText ("Vaskebrin product=\"Kelvo v1\"", values)));
+    ASSERT_TRUE (folder.getChildFile ("Warm.vk").replaceWithText (presetText ("Vaskebrin product=\"Kelvo v2\"", values)));
+
+    presets.loadNextPreset();
+
+    expectPlainValues (processor, otherValues());
+    EXPECT_EQ (presets.getCurrentPresetPath(), folder.getChildFile ("Warm.vk").getFullPathName());
+    ASSERT_TRUE (pumpUntil ([] { return openAlerts().size() == 1; }));
+    pumpMessages (20);
+    ASSERT_EQ (openAlerts().size(), 1);
+    EXPECT_TRUE (openAlerts().getFirst()->getDescription().contains ("\"Tape\""));
+}

@@ -209,3 +209,21 @@ TEST_F (StateChunkTest, ValueThatIsNotANumberGivesThatParameterItsDefault)
         EXPECT_NEAR (getPlainValue (processor, kParameter_Mix), 60.0f, 1.0e-3f);
     }
 }
+
+TEST_F (StateChunkTest, LongExponentsReadAsTheOverflowOrUnderflowTheyAre)
+{
+    setPlainValues (processor, someValues());
+
+    // Leading zeros of an exponent do not count.
+    const auto content = juce::String ("<Parameters><PARAM id=\"Feedback\" value=\"1e2147483648\"/>"
+                                       "<PARAM id=\"Mix\" value=\"2e-2147483649\"/>"
+                                       "<PARAM id=\"Stereo\" value=\" -1.5e99999999999x\"/>"
+                                       "<PARAM id=\"Level\" value=\"5e00000000001\"/></Parameters>");
+
+    restoreState (processor, createChunk (stateText ("Vaskebrin", "", content)));
+
+    EXPECT_FLOAT_EQ (getPlainValue (processor, kParameter_Feedback), 100.0f);
+    EXPECT_FLOAT_EQ (getPlainValue (processor, kParameter_Mix), 0.0f);
+    EXPECT_FLOAT_EQ (getPlainValue (processor, kParameter_Stereo), -100.0f);
+    EXPECT_NEAR (getPlainValue (processor, kParameter_Level), 50.0f, 1.0e-3f);
+}
