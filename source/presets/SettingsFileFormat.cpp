@@ -38,7 +38,8 @@ juce::StringPairArray readBinaryValues (juce::InputStream& in)
 
 std::optional<juce::StringPairArray> readCompressedValues (const juce::MemoryBlock& bytes)
 {
-    juce::GZIPDecompressorInputStream expanded (new juce::MemoryInputStream (juce::addBytesToPointer (bytes.getData(), 4), bytes.getSize() - 4, false), true);
+    juce::MemoryInputStream compressed (juce::addBytesToPointer (bytes.getData(), 4), bytes.getSize() - 4, false);
+    juce::GZIPDecompressorInputStream expanded (compressed);
 
     // Expanded only up to the limit: a small file can unpack to hundreds of megabytes.
     juce::MemoryBlock body;
