@@ -66,7 +66,8 @@ RegularFileContent vaskebrinReadRegularFile (const juce::File& file, size_t maxi
 #else
 RegularFileContent vaskebrinReadRegularFile (const juce::File& file, size_t maximumSize)
 {
-    const auto* path = file.getFullPathName().toRawUTF8(); // the file's own text, alive as long as it is
+    // The File holds its path, so this pointer stays valid for the whole call.
+    const auto* path = file.getFullPathName().toRawUTF8();
 
     // Asked before opening: opening a device can already do something.
     struct stat info {};
