@@ -24,7 +24,8 @@ juce::StringPairArray readBinaryValues (juce::InputStream& in)
 {
     juce::StringPairArray values (false);
 
-    for (auto remaining = in.readInt(); --remaining >= 0 && ! in.isExhausted();)
+    // A negative count holds nothing.
+    for (auto remaining = in.readInt(); remaining > 0 && ! in.isExhausted(); --remaining)
     {
         const auto key = in.readString();
         const auto value = in.readString();

@@ -261,11 +261,11 @@ TEST_F (PreferenceManagerTest, ReadsTheFrameworksOtherFormsOfTheFile)
 
 namespace
 {
-// The framework's binary form, compressed or not, holding one key.
-juce::MemoryBlock binarySettings (const juce::String& key, const juce::String& value, bool compressed)
+// The framework's binary form, compressed or not, holding one key under the given count.
+juce::MemoryBlock binarySettings (const juce::String& key, const juce::String& value, bool compressed, int count = 1)
 {
     juce::MemoryOutputStream body;
-    body.writeInt (1);
+    body.writeInt (count);
     body.writeString (key);
     body.writeString (value);
 
@@ -334,6 +334,14 @@ TEST_F (PreferenceManagerTest, SettingsThatAreNoRegularFileOrTooLargeReadAsDamag
         const auto bytes = binarySettings ("EditorScale", "1.5", compressed);
         ASSERT_TRUE (file.replaceWithData (bytes.getData(), bytes.getSize()));
         EXPECT_DOUBLE_EQ (PreferenceManager().getPreference ("EditorScale", 1.0), 1.5) << compressed;
+    }
+
+    // A negative count holds no values, however many follow it.
+    for (const auto count : { -1, std::numeric_limits<int>::min() })
+    {
+        const auto bytes = binarySettings ("EditorScale", "1.5", false, count);
+        ASSERT_TRUE (file.replaceWithData (bytes.getData(), bytes.getSize()));
+        EXPECT_DOUBLE_EQ (PreferenceManager().getPreference ("EditorScale", 1.0), 1.0) << count;
     }
 }
 
