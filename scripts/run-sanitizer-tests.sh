@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the sanitizer trees and runs them: the fuzzers of the state chunk, of preset files, of
 # the settings file and of typed parameter texts (clang's libFuzzer with AddressSanitizer and
-# UndefinedBehaviorSanitizer) for a bounded time each, side by side, and the threading test
-# under ThreadSanitizer. A crash, hang, leak, undefined behaviour or race report fails the run.
+# UndefinedBehaviorSanitizer) for a bounded time each, side by side, the unit and file tests
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and the threading test under
+# ThreadSanitizer. A crash, hang, leak, undefined behaviour or race report fails the run.
 # Each tree builds only the targets it runs.
 set -euo pipefail
 
@@ -11,6 +12,7 @@ jobs="$(nproc)"
 fuzz_seconds="${KELVO_FUZZ_SECONDS:-60}"
 fuzz="$root/build/fuzz"
 tsan="$root/build/tsan"
+asan="$root/build/asan"
 
 export CCACHE_BASEDIR="$root"
 
@@ -24,8 +26,17 @@ cmake --build "$fuzz" --parallel "$jobs" --target KelvoStateFuzzer KelvoPresetFu
 cmake -S "$root" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_SANITIZER=thread > /dev/null
 cmake --build "$tsan" --parallel "$jobs" --target KelvoPresetThreadTests
 
+cmake -S "$root" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_SANITIZER="address,undefined" > /dev/null
+cmake --build "$asan" --parallel "$jobs" --target KelvoUnitTests KelvoPresetTests
+
 echo "ThreadSanitizer: state calls against preset loads and automation"
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$tsan/tests/KelvoPresetThreadTests" --gtest_brief=1
+
+# Some faults, such as a copy that overruns its buffer by a few bytes, show only under a sanitizer.
+echo "AddressSanitizer and UndefinedBehaviorSanitizer: unit and file tests"
+for name in KelvoUnitTests KelvoPresetTests; do
+    (cd "$asan/tests" && env -u DISPLAY UBSAN_OPTIONS="halt_on_error=1 print_stacktrace=1" "./$name" --gtest_brief=1)
+done
 
 # Starts a fuzzer in the background with a fresh corpus beside the checked-in seeds; its
 # output goes to a log that is shown when it fails.

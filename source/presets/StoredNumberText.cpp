@@ -50,6 +50,9 @@ juce::String vaskebrinLimitExponentDigits (const juce::String& text)
     if (character.getAddress() - digits.getAddress() <= maximumExponentDigits)
         return text;
 
-    return juce::String (text.getCharPointer(), digits) + juce::String::repeatedString ("9", maximumExponentDigits) + juce::String (character);
+    // Copied by their ends: a text from a file need not be valid UTF-8, and the framework sizes a
+    // copy from a single pointer by decoding it, which comes out short for such bytes.
+    return juce::String (text.getCharPointer(), digits) + juce::String::repeatedString ("9", maximumExponentDigits)
+           + juce::String (character, text.getCharPointer().findTerminatingNull());
 }
 } // namespace vaskebrin

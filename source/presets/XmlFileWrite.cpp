@@ -20,7 +20,10 @@ fs::path toPath (const juce::File& file)
 
 juce::File toFile (const fs::path& path)
 {
-    return juce::File (juce::CharPointer_UTF8 (path.u8string().c_str()));
+    // By length: a name on disk need not be valid UTF-8, and the framework sizes a copy from a
+    // single pointer by decoding it, which comes out short for such bytes.
+    const auto name = path.u8string();
+    return juce::File (juce::String::fromUTF8 (name.data(), static_cast<int> (name.size())));
 }
 
 // The file that a chain of links ends at, which need not exist yet; nothing for a loop.

@@ -145,10 +145,21 @@ TEST_F (PreferenceManagerTest, LongExponentsReadAsTheOverflowOrUnderflowTheyAre)
     ASSERT_TRUE (settingsFile().replaceWithText ("<PROPERTIES><VALUE name=\"Large\" val=\"2e2147483648\"/>"
                                                  "<VALUE name=\"Small\" val=\"2e-2147483649\"/></PROPERTIES>"));
 
-    PreferenceManager preferences;
+    {
+        PreferenceManager preferences;
+        EXPECT_EQ (preferences.getPreference ("Large", 1.0), std::numeric_limits<double>::infinity());
+        EXPECT_EQ (preferences.getPreference ("Small", 1.0), 0.0);
+    }
 
-    EXPECT_EQ (preferences.getPreference ("Large", 1.0), std::numeric_limits<double>::infinity());
-    EXPECT_EQ (preferences.getPreference ("Small", 1.0), 0.0);
+    // The binary form takes any bytes, also those that are no UTF-8 after the exponent: 0x80
+    // decodes as the end of a text.
+    juce::MemoryOutputStream odd;
+    odd.write ("PROP", 4);
+    odd.writeInt (1);
+    odd.write ("Odd", 4);
+    odd.write ("2e2147483648\x80 and what follows", 31);
+    ASSERT_TRUE (settingsFile().replaceWithData (odd.getData(), odd.getDataSize()));
+    EXPECT_EQ (PreferenceManager().getPreference ("Odd", 1.0), std::numeric_limits<double>::infinity());
 }
 
 TEST_F (PreferenceManagerTest, FailedWriteIsTriedAgainWhenTheInstanceIsDestroyed)

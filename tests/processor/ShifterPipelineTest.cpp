@@ -34,7 +34,8 @@ struct Units
 
 bool sameBits (const void* a, const void* b, size_t size)
 {
-    return std::memcmp (a, b, size) == 0;
+    // An empty block may come with no storage at all, which memcmp must not be handed.
+    return size == 0 || std::memcmp (a, b, size) == 0;
 }
 
 // Random but repeatable blocks of audio and automation, with the extremes a session reaches:
