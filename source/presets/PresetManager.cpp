@@ -3,10 +3,12 @@
 #include "presets/RegularFileRead.h"
 #include "presets/SafeXmlText.h"
 #include "presets/StoredNumberText.h"
+#include "presets/Utf8Text.h"
 #include "presets/XmlFileWrite.h"
 #include "processor/ProductConstants.h"
 
 #include <cmath>
+#include <filesystem>
 
 namespace vaskebrin
 {
@@ -53,8 +55,33 @@ juce::Array<juce::File> PresetManager::getPresetList() const
 
 juce::Array<juce::File> PresetManager::listPresetsBeside (const juce::File& preset)
 {
-    // The folder is listed as it is named: a path such as "Live; Studio" stays one folder.
-    return preset.getParentDirectory().findChildFiles (juce::File::findFiles, false, kPresetExtension);
+    // Listed here rather than by the framework, whose copy of a name that is not valid UTF-8
+    // (a Windows "à", say) overruns its buffer. Such names are skipped. Otherwise this lists as
+    // the framework does: anything but a folder, hidden files too, the extension in any case.
+    namespace fs = std::filesystem;
+    juce::Array<juce::File> presets;
+    std::error_code error;
+
+    for (fs::directory_iterator entry (fs::u8path (preset.getParentDirectory().getFullPathName().toRawUTF8()), error), end;
+         ! error && entry != end;
+         entry.increment (error))
+    {
+        const auto name = entry->path().filename().u8string();
+
+        if (! vaskebrinIsValidUtf8 (name)
+            || ! juce::String::fromUTF8 (name.data(), static_cast<int> (name.size())).matchesWildcard (kPresetExtension, true))
+            continue;
+
+        std::error_code statusError;
+
+        if (fs::is_directory (entry->status (statusError)))
+            continue;
+
+        const auto path = entry->path().u8string();
+        presets.add (juce::File (juce::String::fromUTF8 (path.data(), static_cast<int> (path.size()))));
+    }
+
+    return presets;
 }
 
 void PresetManager::loadPreset (juce::File file)

@@ -1,5 +1,7 @@
 #include "presets/SafeXmlText.h"
 
+#include "presets/Utf8Text.h"
+
 #include <juce_core/juce_core.h>
 
 #include <algorithm>
@@ -10,30 +12,6 @@ namespace vaskebrin
 {
 namespace
 {
-// The parser steps over a multi-byte character by its first byte alone, so every such
-// byte must be followed by its continuation bytes before the text ends.
-bool isValidUtf8 (std::string_view text) noexcept
-{
-    for (size_t position = 0; position < text.size();)
-    {
-        const auto lead = static_cast<unsigned char> (text[position++]);
-
-        if (lead < 0x80)
-            continue;
-
-        const size_t continuationBytes = lead >= 0xf0 ? 3 : (lead >= 0xe0 ? 2 : 1);
-
-        if (lead < 0xc0 || lead >= 0xf8 || text.size() - position < continuationBytes)
-            return false;
-
-        for (const auto end = position + continuationBytes; position < end; ++position)
-            if ((static_cast<unsigned char> (text[position]) & 0xc0) != 0x80)
-                return false;
-    }
-
-    return true;
-}
-
 bool isDecimalDigit (char c) noexcept { return c >= '0' && c <= '9'; }
 bool isHexDigit (char c) noexcept { return isDecimalDigit (c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
@@ -260,7 +238,8 @@ bool vaskebrinIsSafeXmlText (const char* text, size_t numBytes) noexcept
     const auto* end = std::find (text, text + numBytes, '\0');
     const std::string_view untilZero (text, static_cast<size_t> (end - text));
 
-    return isValidUtf8 (untilZero) && MarkupScanner (untilZero).scan();
+    // The parser steps over a multi-byte character by its first byte alone.
+    return vaskebrinIsValidUtf8 (untilZero) && MarkupScanner (untilZero).scan();
 }
 
 bool vaskebrinIsSafeXmlBinary (const void* data, int sizeInBytes) noexcept

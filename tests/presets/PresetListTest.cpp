@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
+#include <string>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -50,6 +52,22 @@ TEST_F (PresetListTest, ListsThePresetFilesBesideTheCurrentOneOnly)
 
     // Hidden files count; the framework matches the pattern without regard to case on Linux too.
     EXPECT_EQ (listedNames().joinIntoString ("|"), ".hidden.vk|A.vk|Upper.VK|a.vk|b.vk");
+}
+
+TEST_F (PresetListTest, SkipsNamesThatAreNotUtf8)
+{
+    writePreset (folder.getChildFile ("A.vk"));
+    writePreset (folder.getChildFile ("B.vk"));
+
+    // From other systems' encodings: a Windows "à", an overlong "A", a lone continuation byte.
+    for (const std::string name : { "Voil\xe0 and more.vk", "\xc1\x81 overlong.vk", "Euro \x80 sign.vk" })
+    {
+        const auto path = folder.getFullPathName().toStdString() + "/" + name;
+        ASSERT_TRUE (std::filesystem::copy_file (folder.getChildFile ("A.vk").getFullPathName().toStdString(), path));
+    }
+
+    presets.setCurrentPresetPath (folder.getChildFile ("A.vk").getFullPathName());
+    EXPECT_EQ (listedNames().joinIntoString ("|"), "A.vk|B.vk");
 }
 
 TEST_F (PresetListTest, StepsThroughTheSortedListingAndWrapsAtBothEnds)

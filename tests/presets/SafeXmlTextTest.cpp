@@ -101,7 +101,18 @@ TEST (SafeXmlTextTest, RefusesInvalidUtf8)
         { "a lone continuation byte", "<a>\x80</a>", false },
         { "a lead byte followed by markup", "<a>\xc3<b/></a>", false },
         { "a byte that leads nothing", "<a>\xf8\x80\x80\x80</a>", false },
+        // Overlong forms decode to fewer bytes than they take, which the framework's string
+        // copies do not expect.
+        { "an overlong letter", "<a>\xc1\x81</a>", false },
+        { "an overlong zero", "<a>\xc0\x80</a>", false },
+        { "an overlong three-byte form", "<a>\xe0\x9f\xbf</a>", false },
+        { "an overlong four-byte form", "<a>\xf0\x8f\xbf\xbf</a>", false },
+        { "a surrogate", "<a>\xed\xa0\x80</a>", false },
+        { "past U+10FFFF", "<a>\xf4\x90\x80\x80</a>", false },
+        { "a lead byte past U+10FFFF", "<a>\xf5\x80\x80\x80</a>", false },
+        { "a bad last continuation byte", "<a>\xe2\x82\x41</a>", false },
         { "complete characters", "<a>\xc3\xa9\xe2\x82\xac\xf0\x9f\x8e\xb9</a>", true },
+        { "the edges of each length", "<a>\x7f\xc2\x80\xdf\xbf\xe0\xa0\x80\xed\x9f\xbf\xee\x80\x80\xf0\x90\x80\x80\xf4\x8f\xbf\xbf</a>", true },
     };
 
     for (const auto& row : rows)

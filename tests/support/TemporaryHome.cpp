@@ -1,6 +1,8 @@
 #include "support/TemporaryHome.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace vaskebrin::test
@@ -39,7 +41,9 @@ TemporaryHome::~TemporaryHome()
     else
         ::unsetenv ("HOME");
 
-    folder.deleteRecursively();
+    // Not the framework's deletion, which overruns a buffer on names that are not valid UTF-8.
+    std::error_code error;
+    std::filesystem::remove_all (folder.getFullPathName().toRawUTF8(), error);
 }
 
 juce::StringArray TemporaryHome::listContents() const
