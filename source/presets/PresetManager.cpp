@@ -66,19 +66,16 @@ juce::Array<juce::File> PresetManager::listPresetsBeside (const juce::File& pres
          ! error && entry != end;
          entry.increment (error))
     {
-        const auto name = entry->path().filename().u8string();
+        const auto path = entry->path().u8string();
 
-        if (! vaskebrinIsValidUtf8 (name)
-            || ! juce::String::fromUTF8 (name.data(), static_cast<int> (name.size())).matchesWildcard (kPresetExtension, true))
+        if (! vaskebrinIsValidUtf8 (path))
             continue;
 
+        const juce::File file (juce::String::fromUTF8 (path.data(), static_cast<int> (path.size())));
         std::error_code statusError;
 
-        if (fs::is_directory (entry->status (statusError)))
-            continue;
-
-        const auto path = entry->path().u8string();
-        presets.add (juce::File (juce::String::fromUTF8 (path.data(), static_cast<int> (path.size()))));
+        if (file.getFileName().matchesWildcard (kPresetExtension, true) && ! fs::is_directory (entry->status (statusError)))
+            presets.add (file);
     }
 
     return presets;
