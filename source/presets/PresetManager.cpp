@@ -1,5 +1,6 @@
 #include "presets/PresetManager.h"
 
+#include "presets/FileSystemPath.h"
 #include "presets/RegularFileRead.h"
 #include "presets/SafeXmlText.h"
 #include "presets/StoredNumberText.h"
@@ -62,16 +63,14 @@ juce::Array<juce::File> PresetManager::listPresetsBeside (const juce::File& pres
     juce::Array<juce::File> presets;
     std::error_code error;
 
-    for (fs::directory_iterator entry (fs::u8path (preset.getParentDirectory().getFullPathName().toRawUTF8()), error), end;
+    for (fs::directory_iterator entry (vaskebrinToFileSystemPath (preset.getParentDirectory()), error), end;
          ! error && entry != end;
          entry.increment (error))
     {
-        const auto path = entry->path().u8string();
-
-        if (! vaskebrinIsValidUtf8 (path))
+        if (! vaskebrinIsValidUtf8 (entry->path().u8string()))
             continue;
 
-        const juce::File file (juce::String::fromUTF8 (path.data(), static_cast<int> (path.size())));
+        const auto file = vaskebrinToFile (entry->path());
         std::error_code statusError;
 
         if (file.getFileName().matchesWildcard (kPresetExtension, true) && ! fs::is_directory (entry->status (statusError)))

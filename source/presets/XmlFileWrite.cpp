@@ -1,5 +1,7 @@
 #include "presets/XmlFileWrite.h"
 
+#include "presets/FileSystemPath.h"
+
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -12,19 +14,6 @@ namespace fs = std::filesystem;
 
 // Deeper chains count as a loop, as the system's own limit on Linux has it.
 constexpr int maximumLinksFollowed = 40;
-
-fs::path toPath (const juce::File& file)
-{
-    return fs::u8path (file.getFullPathName().toRawUTF8());
-}
-
-juce::File toFile (const fs::path& path)
-{
-    // By length: a name on disk need not be valid UTF-8, and the framework sizes a copy from a
-    // single pointer by decoding it, which comes out short for such bytes.
-    const auto name = path.u8string();
-    return juce::File (juce::String::fromUTF8 (name.data(), static_cast<int> (name.size())));
-}
 
 // The file that a chain of links ends at, which need not exist yet; nothing for a loop.
 std::optional<fs::path> followLinks (fs::path path)
@@ -59,7 +48,7 @@ juce::MemoryBlock vaskebrinCreateXmlFileText (const juce::XmlElement& document)
 
 bool vaskebrinReplaceFile (const juce::File& target, const juce::MemoryBlock& bytes)
 {
-    const auto resolved = followLinks (toPath (target));
+    const auto resolved = followLinks (vaskebrinToFileSystemPath (target));
 
     if (! resolved)
         return false;
@@ -72,7 +61,7 @@ bool vaskebrinReplaceFile (const juce::File& target, const juce::MemoryBlock& by
     if (exists && (existing.permissions() & anyWrite) == fs::perms::none)
         return false;
 
-    const auto file = toFile (*resolved);
+    const auto file = vaskebrinToFile (*resolved);
     const auto temporaryFile = file.getSiblingFile (file.getFileName() + "." + juce::String::toHexString (juce::Random::getSystemRandom().nextInt()) + ".tmp")
                                    .getNonexistentSibling (false);
     const juce::TemporaryFile temporary (file, temporaryFile);
@@ -86,7 +75,7 @@ bool vaskebrinReplaceFile (const juce::File& target, const juce::MemoryBlock& by
         // Set while the file is still empty, so a private file is never readable by others.
         if (exists)
         {
-            fs::permissions (toPath (temporaryFile), existing.permissions(), error);
+            fs::permissions (vaskebrinToFileSystemPath (temporaryFile), existing.permissions(), error);
 
             if (error)
                 return false;
@@ -107,7 +96,7 @@ bool vaskebrinReplaceFile (const juce::File& target, const juce::MemoryBlock& by
 
     // One rename, which replaces the file whole or not at all. Where a file system refuses it,
     // the framework's own replace would delete the file and copy without checking.
-    fs::rename (toPath (temporaryFile), *resolved, error);
+    fs::rename (vaskebrinToFileSystemPath (temporaryFile), *resolved, error);
     return ! error;
 }
 
