@@ -9,14 +9,31 @@ packages=(
     libasound2-dev libflac-dev libvorbis-dev libogg-dev
 )
 
-# The tests, the benchmark, the virtual display and the sanitizer builds.
-if [[ "${1:-}" == "--tests" ]]; then
-    packages+=(
-        googletest libgtest-dev libbenchmark-dev
-        xvfb xauth libxtst-dev libxcomposite-dev
-        clang libclang-rt-dev
-    )
-fi
+for option in "$@"; do
+    case "$option" in
+        # The tests, the benchmark, the virtual display and the sanitizer builds.
+        --tests)
+            packages+=(
+                googletest libgtest-dev libbenchmark-dev
+                xvfb xauth libxtst-dev libxcomposite-dev
+                clang libclang-rt-dev
+            )
+            ;;
+        # The Windows cross-build: the compiler, zlib, and dpkg-source for the image libraries'
+        # source packages.
+        --windows)
+            packages+=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev)
+            ;;
+        # Its tests run under Wine on the virtual display; GoogleTest builds from its sources.
+        --windows-tests)
+            packages+=(wine wine64 xvfb xauth googletest)
+            ;;
+        *)
+            echo "usage: $0 [--tests] [--windows] [--windows-tests]" >&2
+            exit 2
+            ;;
+    esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

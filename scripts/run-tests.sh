@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything with the tests and runs them through ctest; tests that need a display
-# run under a virtual X server.
+# run under a virtual X server. Then the Windows module and its hosted tests under Wine, and
+# the sanitizer builds.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -19,5 +20,7 @@ cd "$build"
 ctest --output-on-failure --parallel "$jobs" --label-exclude display
 xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24" \
     ctest --output-on-failure --parallel "$jobs" --label-regex display
+
+"$root/scripts/run-windows-tests.sh"
 
 "$root/scripts/run-sanitizer-tests.sh"

@@ -2,6 +2,8 @@
 #include "support/BundleHost.h"
 #include "support/ComponentPicture.h"
 #include "support/DisplayErrors.h"
+#include "support/HostWindow.h"
+#include "support/HostedState.h"
 #include "support/MessagePump.h"
 #include "support/PixelChecks.h"
 #include "support/TemporaryHome.h"
@@ -35,20 +37,6 @@ const juce::Point<float> mixKnobCentre { 443.0f, 243.0f };
 // screen before it, perhaps another editor's, so the host window shows this while it holds
 // no editor, and any of it left in a picture means the plug-in has not drawn there.
 const juce::Colour notDrawnYet = juce::Colours::magenta;
-
-// A plug-in window as a DAW shows one: a bare top-level window that follows its editor's size.
-struct HostWindow : juce::Component
-{
-    void paint (juce::Graphics& g) override
-    {
-        g.fillAll (notDrawnYet);
-    }
-
-    void childBoundsChanged (juce::Component* child) override
-    {
-        setSize (child->getWidth(), child->getHeight());
-    }
-};
 
 int countPixels (const juce::Image& picture, juce::Colour colour)
 {
@@ -99,10 +87,7 @@ protected:
     {
         editor.reset (instance->createEditorIfNeeded());
         ASSERT_NE (editor, nullptr);
-
-        // Showing the host's editor attaches the plug-in's own window inside it.
-        window.setSize (editor->getWidth(), editor->getHeight());
-        window.addAndMakeVisible (*editor);
+        window.show (*editor);
     }
 
     void closeEditor()
@@ -202,7 +187,7 @@ protected:
     XScreen screen;
     BundleHost host;
     std::unique_ptr<juce::AudioPluginInstance> instance;
-    HostWindow window;
+    HostWindow window { notDrawnYet };
     std::unique_ptr<juce::AudioProcessorEditor> editor;
 };
 } // namespace
@@ -279,16 +264,10 @@ TEST_F (HostedEditorTest, PresetButtonsStepPastAPresetThatDoesNotLoad)
 {
     // The instance starts at the default preset; an empty file, as a cut download leaves it,
     // lies between it and the next one.
-    const auto preset = [] (int mix)
-    {
-        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Vaskebrin product=\"Kelvo v2\" version=\"2.1.1\">"
-               "<Parameters><PARAM id=\"Mix\" value=\"" + juce::String (mix) + "\"/></Parameters></Vaskebrin>\n";
-    };
-
     ASSERT_TRUE (factoryFolder().createDirectory());
-    ASSERT_TRUE (factoryFolder().getChildFile ("Default.vk").replaceWithText (preset (25)));
+    ASSERT_TRUE (factoryFolder().getChildFile ("Default.vk").replaceWithText (presetSettingMix (25)));
     ASSERT_TRUE (factoryFolder().getChildFile ("Empty.vk").create());
-    ASSERT_TRUE (factoryFolder().getChildFile ("Full.vk").replaceWithText (preset (60)));
+    ASSERT_TRUE (factoryFolder().getChildFile ("Full.vk").replaceWithText (presetSettingMix (60)));
 
     openEditor();
     ASSERT_TRUE (settledPicture (baseSize).isValid());

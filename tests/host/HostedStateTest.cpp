@@ -1,4 +1,5 @@
 #include "support/BundleHost.h"
+#include "support/HostedState.h"
 
 #include <gtest/gtest.h>
 
@@ -22,49 +23,6 @@ void expectValues (juce::AudioPluginInstance& instance, const float (&values)[9]
     for (int index = 0; index < 9; ++index)
         EXPECT_NEAR (instance.getParameters()[index]->getValue(), values[index], 1.0e-5f)
             << instance.getParameters()[index]->getName (100);
-}
-
-juce::MemoryBlock saveState (juce::AudioPluginInstance& instance)
-{
-    juce::MemoryBlock state;
-    instance.getStateInformation (state);
-    return state;
-}
-
-void restoreState (juce::AudioPluginInstance& instance, const juce::MemoryBlock& state)
-{
-    instance.setStateInformation (state.getData(), static_cast<int> (state.getSize()));
-}
-
-// The framework's VST3 host keeps the plug-in's own chunk in base64 inside an element of its own.
-std::unique_ptr<juce::XmlElement> pluginStateIn (const juce::MemoryBlock& hostState)
-{
-    const auto hostXml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), static_cast<int> (hostState.getSize()));
-    const auto* component = hostXml != nullptr ? hostXml->getChildByName ("IComponent") : nullptr;
-
-    juce::MemoryBlock chunk;
-    if (component == nullptr || ! chunk.fromBase64Encoding (component->getAllSubText()))
-        return {};
-
-    return juce::AudioProcessor::getXmlFromBinary (chunk.getData(), static_cast<int> (chunk.getSize()));
-}
-
-juce::MemoryBlock withPresetPath (const juce::MemoryBlock& hostState, const juce::String& path)
-{
-    auto pluginState = pluginStateIn (hostState);
-    pluginState->setAttribute ("presetPath", path);
-
-    juce::MemoryBlock chunk;
-    juce::AudioProcessor::copyXmlToBinary (*pluginState, chunk);
-
-    auto hostXml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), static_cast<int> (hostState.getSize()));
-    auto* component = hostXml->getChildByName ("IComponent");
-    component->deleteAllChildElements();
-    component->addTextElement (chunk.toBase64Encoding());
-
-    juce::MemoryBlock result;
-    juce::AudioProcessor::copyXmlToBinary (*hostXml, result);
-    return result;
 }
 
 class HostedStateTest : public testing::Test
@@ -101,9 +59,13 @@ TEST_F (HostedStateTest, ReopenedProjectGetsBackTheParametersAndTheCurrentPreset
 
     const auto pluginState = pluginStateIn (saved);
     ASSERT_NE (pluginState, nullptr);
+#if JUCE_WINDOWS
+    EXPECT_EQ (pluginState->getStringAttribute ("presetPath"), "C:/Program Files/Common Files/Vaskebrin/Kelvo v2/Presets/Factory/Default.vk");
+    const juce::String path ("C:\\Program Files\\Common Files\\Vaskebrin\\Kelvo v2\\Presets\\User\\Warm.vk");
+#else
     EXPECT_EQ (pluginState->getStringAttribute ("presetPath"), "~/.local/share/Vaskebrin/Kelvo v2/Presets/Factory/Default.vk");
-
     const juce::String path ("/home/user/.local/share/Vaskebrin/Kelvo v2/Presets/User/Warm.vk");
+#endif
     const auto project = withPresetPath (saved, path);
     instance.reset();
 

@@ -5,14 +5,21 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 using namespace vaskebrin::test;
 
 namespace
 {
 using GetFactoryFunction = Steinberg::IPluginFactory* (*) ();
+
+#if JUCE_WINDOWS
+using ModuleEntryFunction = bool (*) ();
+constexpr const char* moduleEntryName = "InitDll";
+constexpr const char* moduleExitName = "ExitDll";
+#else
 using ModuleEntryFunction = bool (*) (void*);
+constexpr const char* moduleEntryName = "ModuleEntry";
+constexpr const char* moduleExitName = "ModuleExit";
+#endif
 using ModuleExitFunction = bool (*) ();
 
 // Opens the module file itself, as a host's scanner does, and holds its factory.
@@ -20,16 +27,15 @@ class LoadedModule
 {
 public:
     LoadedModule()
-        : handle (dlopen (BundleHost::getModuleFile().getFullPathName().toRawUTF8(), RTLD_NOW | RTLD_LOCAL))
     {
-        if (handle == nullptr)
+        if (! library.open (BundleHost::getModuleFile().getFullPathName()))
             return;
 
-        auto entry = reinterpret_cast<ModuleEntryFunction> (dlsym (handle, "ModuleEntry"));
-        auto getFactory = reinterpret_cast<GetFactoryFunction> (dlsym (handle, "GetPluginFactory"));
-        exit = reinterpret_cast<ModuleExitFunction> (dlsym (handle, "ModuleExit"));
+        auto entry = reinterpret_cast<ModuleEntryFunction> (library.getFunction (moduleEntryName));
+        auto getFactory = reinterpret_cast<GetFactoryFunction> (library.getFunction ("GetPluginFactory"));
+        exit = reinterpret_cast<ModuleExitFunction> (library.getFunction (moduleExitName));
 
-        if (entry != nullptr && getFactory != nullptr && exit != nullptr && entry (handle))
+        if (entry != nullptr && getFactory != nullptr && exit != nullptr && enter (entry))
             factory = getFactory();
     }
 
@@ -40,32 +46,33 @@ public:
 
         if (exit != nullptr)
             exit();
-
-        if (handle != nullptr)
-            dlclose (handle);
     }
 
     Steinberg::IPluginFactory* factory = nullptr;
 
 private:
-    void* handle = nullptr;
+    bool enter (ModuleEntryFunction entry)
+    {
+#if JUCE_WINDOWS
+        return entry();
+#else
+        return entry (library.getNativeHandle());
+#endif
+    }
+
+    juce::DynamicLibrary library;
     ModuleExitFunction exit = nullptr;
 };
 
-// Words as the SDK prints them, most significant byte first.
+// Words as the SDK prints them, most significant byte first, whatever byte order the
+// platform keeps them in.
 juce::String classIdentifier (const Steinberg::TUID id)
 {
+    const auto uid = Steinberg::FUID::fromTUID (id);
     juce::String words;
 
-    for (int word = 0; word < 4; ++word)
-    {
-        juce::uint32 value = 0;
-
-        for (int byte = 0; byte < 4; ++byte)
-            value = (value << 8) | static_cast<juce::uint8> (id[word * 4 + byte]);
-
-        words << (word > 0 ? " " : "") << juce::String::toHexString (static_cast<juce::int64> (value)).paddedLeft ('0', 8).toUpperCase();
-    }
+    for (const auto value : { uid.getLong1(), uid.getLong2(), uid.getLong3(), uid.getLong4() })
+        words << (words.isEmpty() ? "" : " ") << juce::String::toHexString (static_cast<juce::int64> (value)).paddedLeft ('0', 8).toUpperCase();
 
     return words;
 }

@@ -15,8 +15,16 @@ juce::File BundleHost::getBundle()
 
 juce::PluginDescription BundleHost::getDescription()
 {
+    // The framework's hosting opens a bundle folder on Linux, and the module file inside it on
+    // Windows.
+#if JUCE_WINDOWS
+    const auto path = getModuleFile().getFullPathName();
+#else
+    const auto path = getBundle().getFullPathName();
+#endif
+
     juce::OwnedArray<juce::PluginDescription> descriptions;
-    format.findAllTypesForFile (descriptions, getBundle().getFullPathName());
+    format.findAllTypesForFile (descriptions, path);
 
     if (descriptions.isEmpty())
         return {};

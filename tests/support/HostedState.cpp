@@ -1,0 +1,53 @@
+#include "support/HostedState.h"
+
+namespace vaskebrin::test
+{
+juce::MemoryBlock saveState (juce::AudioPluginInstance& instance)
+{
+    juce::MemoryBlock state;
+    instance.getStateInformation (state);
+    return state;
+}
+
+void restoreState (juce::AudioPluginInstance& instance, const juce::MemoryBlock& state)
+{
+    instance.setStateInformation (state.getData(), static_cast<int> (state.getSize()));
+}
+
+std::unique_ptr<juce::XmlElement> pluginStateIn (const juce::MemoryBlock& hostState)
+{
+    const auto hostXml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), static_cast<int> (hostState.getSize()));
+    const auto* component = hostXml != nullptr ? hostXml->getChildByName ("IComponent") : nullptr;
+
+    juce::MemoryBlock chunk;
+    if (component == nullptr || ! chunk.fromBase64Encoding (component->getAllSubText()))
+        return {};
+
+    return juce::AudioProcessor::getXmlFromBinary (chunk.getData(), static_cast<int> (chunk.getSize()));
+}
+
+juce::MemoryBlock withPresetPath (const juce::MemoryBlock& hostState, const juce::String& path)
+{
+    auto pluginState = pluginStateIn (hostState);
+    pluginState->setAttribute ("presetPath", path);
+
+    juce::MemoryBlock chunk;
+    juce::AudioProcessor::copyXmlToBinary (*pluginState, chunk);
+
+    auto hostXml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), static_cast<int> (hostState.getSize()));
+    auto* component = hostXml->getChildByName ("IComponent");
+    component->deleteAllChildElements();
+    component->addTextElement (chunk.toBase64Encoding());
+
+    juce::MemoryBlock result;
+    juce::AudioProcessor::copyXmlToBinary (*hostXml, result);
+    return result;
+}
+
+juce::String presetSettingMix (int mix)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Vaskebrin product=\"Kelvo v2\" version=\"2.1.1\">"
+           "<Parameters><PARAM id=\"Mix\" value=\""
+           + juce::String (mix) + "\"/></Parameters></Vaskebrin>\n";
+}
+} // namespace vaskebrin::test

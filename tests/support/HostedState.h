@@ -1,0 +1,21 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+namespace vaskebrin::test
+{
+// What a test hands the hosted plug-in and reads back: the state that the framework's VST3
+// host saves for it, the plug-in's own chunk inside that, and preset files.
+juce::MemoryBlock saveState (juce::AudioPluginInstance& instance);
+
+void restoreState (juce::AudioPluginInstance& instance, const juce::MemoryBlock& state);
+
+// The host keeps the plug-in's chunk in base64 inside an element of its own.
+std::unique_ptr<juce::XmlElement> pluginStateIn (const juce::MemoryBlock& hostState);
+
+// The host state with the plug-in's current preset path replaced.
+juce::MemoryBlock withPresetPath (const juce::MemoryBlock& hostState, const juce::String& path);
+
+// The text of a preset file that sets Mix alone.
+juce::String presetSettingMix (int mix);
+} // namespace vaskebrin::test
