@@ -4,7 +4,6 @@
 #include "presets/RegularFileRead.h"
 #include "presets/SafeXmlText.h"
 #include "presets/StoredNumberText.h"
-#include "presets/Utf8Text.h"
 #include "presets/XmlFileWrite.h"
 #include "processor/ProductConstants.h"
 
@@ -57,8 +56,9 @@ juce::Array<juce::File> PresetManager::getPresetList() const
 juce::Array<juce::File> PresetManager::listPresetsBeside (const juce::File& preset)
 {
     // Listed here rather than by the framework, whose copy of a name that is not valid UTF-8
-    // (a Windows "à", say) overruns its buffer. Such names are skipped. Otherwise this lists as
-    // the framework does: anything but a folder, hidden files too, the extension in any case.
+    // (a Windows "à", say) overruns its buffer. Such names are skipped, as are names that are
+    // not valid UTF-16 on Windows. Otherwise this lists as the framework does: anything but a
+    // folder, hidden files too, the extension in any case.
     namespace fs = std::filesystem;
     juce::Array<juce::File> presets;
     std::error_code error;
@@ -67,7 +67,7 @@ juce::Array<juce::File> PresetManager::listPresetsBeside (const juce::File& pres
          ! error && entry != end;
          entry.increment (error))
     {
-        if (! vaskebrinIsValidUtf8 (entry->path().u8string()))
+        if (! vaskebrinIsValidPathText (entry->path()))
             continue;
 
         const auto file = vaskebrinToFile (entry->path());

@@ -60,7 +60,7 @@ RegularFileContent vaskebrinReadRegularFile (const juce::File& file, size_t maxi
         return refused();
 
     RegularFileContent content { Status::read, {} };
-    in.readIntoMemoryBlock (content.data, static_cast<ssize_t> (maximumSize + 1));
+    in.readIntoMemoryBlock (content.data, static_cast<std::ptrdiff_t> (maximumSize + 1));
     return content.data.getSize() > maximumSize ? refused() : content;
 }
 #else

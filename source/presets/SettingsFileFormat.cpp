@@ -3,6 +3,7 @@
 #include "presets/SafeXmlText.h"
 #include "presets/XmlFileWrite.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace vaskebrin
@@ -44,7 +45,7 @@ std::optional<juce::StringPairArray> readCompressedValues (const juce::MemoryBlo
 
     // Expanded only up to the limit: a small file can unpack to hundreds of megabytes.
     juce::MemoryBlock body;
-    expanded.readIntoMemoryBlock (body, static_cast<ssize_t> (kMaximumSettingsFileSize + 1));
+    expanded.readIntoMemoryBlock (body, static_cast<std::ptrdiff_t> (kMaximumSettingsFileSize + 1));
 
     if (body.getSize() > kMaximumSettingsFileSize)
         return std::nullopt;

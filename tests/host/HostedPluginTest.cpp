@@ -196,6 +196,12 @@ TEST_F (HostedPluginTest, TypedNumbersSetTheValueTheyName)
         { 4, "5e4294967296", "16" },
         { 1, "1e-2147483649", "0.0 %" },
         { 8, "2e2147483648", "100.0 %" },
+        // Digits of other scripts end the number, whatever the system's wide digit test says:
+        // Arabic-Indic one, zero and nines.
+        { 8, "\xd9\xa1" "e99999999999", "0.0 %" },
+        { 8, "7\xd9\xa0 %", "7.0 %" },
+        { 1, "1e999999999\xd9\xa9\xd9\xa9\xd9\xa9", "100.0 %" },
+        { 2, "-2\xd9\xa0" "e99999999999 Hz", "- 2.00 Hz" },
     };
 
     const auto& parameters = instance->getParameters();
@@ -204,7 +210,7 @@ TEST_F (HostedPluginTest, TypedNumbersSetTheValueTheyName)
     for (const auto& c : cases)
     {
         auto* parameter = parameters[c.index];
-        EXPECT_EQ (parameter->getText (parameter->getValueForText (c.typed), 1024), juce::String (c.shown))
+        EXPECT_EQ (parameter->getText (parameter->getValueForText (juce::String::fromUTF8 (c.typed)), 1024), juce::String (c.shown))
             << parameter->getName (100) << " \"" << c.typed << "\"";
     }
 }

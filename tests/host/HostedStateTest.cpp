@@ -113,3 +113,38 @@ TEST_F (HostedStateTest, StateFarLargerThanAnyRealOneLeavesThePluginAsItWas)
         EXPECT_EQ (resaved->getStringAttribute ("presetPath") == path, applied);
     }
 }
+
+TEST_F (HostedStateTest, DigitsOfOtherScriptsEndAStoredNumber)
+{
+    const auto saved = saveState (*instance);
+    auto pluginState = pluginStateIn (saved);
+    ASSERT_NE (pluginState, nullptr);
+    auto* parameters = pluginState->getChildByName ("Parameters");
+    ASSERT_NE (parameters, nullptr);
+
+    // Arabic-Indic nines, five and zero, and U+10030, whose low 16 bits are the code of '0'.
+    const struct
+    {
+        int index;
+        const char* identifier;
+        const char* value;
+        const char* shown;
+    } cases[] = {
+        { 1, "Feedback", "1e999999999\xd9\xa9\xd9\xa9\xd9\xa9", "100.0 %" },
+        { 8, "Mix", "\xd9\xa5" "e99999999999", "0.0 %" },
+        { 6, "Stereo", "-2\xd9\xa0" "e99999999999", "- 2.0 %" },
+        { 7, "Level", "4\xf0\x90\x80\xb0" "e99999999999", "4.0 %" },
+    };
+
+    for (const auto& c : cases)
+    {
+        auto* parameter = parameters->getChildByAttribute ("id", c.identifier);
+        ASSERT_NE (parameter, nullptr) << c.identifier;
+        parameter->setAttribute ("value", juce::String::fromUTF8 (c.value));
+    }
+
+    restoreState (*instance, withPluginState (saved, *pluginState));
+
+    for (const auto& c : cases)
+        EXPECT_EQ (instance->getParameters()[c.index]->getCurrentValueAsText(), c.shown) << c.identifier;
+}

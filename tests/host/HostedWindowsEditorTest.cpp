@@ -19,10 +19,51 @@ constexpr int mixParameterIndex = 8;
 const juce::Point<int> scaleUpButton { 488, 320 };
 const juce::Point<int> previousPresetButton { 397, 26 };
 const juce::Point<int> nextPresetButton { 422, 26 };
+const juce::Point<int> savePresetButton { 474, 26 };
+
+// The system's file dialog with that title, once it is on the screen.
+HWND findDialog (const wchar_t* title)
+{
+    struct Search
+    {
+        const wchar_t* title;
+        HWND found;
+    } search { title, nullptr };
+
+    EnumWindows ([] (HWND window, LPARAM parameter) -> BOOL
+                 {
+                     auto& s = *reinterpret_cast<Search*> (parameter);
+                     wchar_t text[64] {};
+                     GetWindowTextW (window, text, 64);
+
+                     if (IsWindowVisible (window) && std::wcscmp (text, s.title) == 0)
+                         s.found = window;
+
+                     return s.found == nullptr;
+                 },
+                 reinterpret_cast<LPARAM> (&search));
+
+    return search.found;
+}
+
+juce::File settingsFolder()
+{
+    return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory).getChildFile ("Vaskebrin");
+}
 
 juce::File settingsFile()
 {
-    return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory).getChildFile ("Vaskebrin/Kelvo v2/Kelvo v2.settings");
+    return settingsFolder().getChildFile ("Kelvo v2/Kelvo v2.settings");
+}
+
+juce::File commonFolder()
+{
+    return juce::File ("C:/Program Files/Common Files/Vaskebrin");
+}
+
+juce::File commonPresetFolder()
+{
+    return commonFolder().getChildFile ("Kelvo v2/Presets");
 }
 
 // The built module in a host of our own, its editor in a window of the desktop, clicked
@@ -32,10 +73,12 @@ class HostedWindowsEditorTest : public testing::Test
 protected:
     void SetUp() override
     {
-        // Tests share the Wine prefix, and so the settings and the common files folder.
-        settingsFile().deleteFile();
-        commonPresetFolder().deleteRecursively();
+        // The tests make and remove the user's settings and the common preset folder, so they
+        // run only where neither is there, as in a new Wine prefix.
+        if (settingsFolder().exists() || commonFolder().exists())
+            GTEST_SKIP() << "needs a system without the plug-in's settings and presets";
 
+        ownsTheFolders = true;
         instance = host.createInstance();
         ASSERT_NE (instance, nullptr);
 
@@ -50,13 +93,11 @@ protected:
         window.removeFromDesktop();
         instance.reset();
 
-        settingsFile().deleteFile();
-        commonPresetFolder().getParentDirectory().getParentDirectory().deleteRecursively();
-    }
-
-    static juce::File commonPresetFolder()
-    {
-        return juce::File ("C:/Program Files/Common Files/Vaskebrin/Kelvo v2/Presets");
+        if (ownsTheFolders)
+        {
+            settingsFolder().deleteRecursively();
+            commonFolder().deleteRecursively();
+        }
     }
 
     void openEditor()
@@ -116,6 +157,7 @@ protected:
         return true;
     }
 
+    bool ownsTheFolders = false;
     BundleHost host;
     std::unique_ptr<juce::AudioPluginInstance> instance;
     HostWindow window { juce::Colours::magenta };
@@ -239,6 +281,46 @@ TEST_F (HostedWindowsEditorTest, PresetButtonsStepThroughAFolderSortedWithoutReg
         EXPECT_TRUE (pumpUntil ([&] { return mixValue() == static_cast<float> (step.mix) / 100.0f; }, timeoutMilliseconds)) << "Mix " << mixValue();
         EXPECT_EQ (currentPresetPath(), folder.getChildFile (step.file).getFullPathName());
     }
+
+    closeEditor();
+    folder.deleteRecursively();
+}
+
+// The save dialog opens at the current preset's name in the User folder beside its Factory
+// folder; taking it as offered writes the preset there, which the buttons then step to.
+TEST_F (HostedWindowsEditorTest, SavedPresetIsListedAndSteppedTo)
+{
+    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("kelvo-presets", {}, false);
+    ASSERT_TRUE (folder.getChildFile ("Factory").createDirectory());
+    ASSERT_TRUE (folder.getChildFile ("User").createDirectory());
+    ASSERT_TRUE (folder.getChildFile ("Factory/Warm.vk").replaceWithText (presetSettingMix (30)));
+    ASSERT_TRUE (folder.getChildFile ("User/Apple.vk").replaceWithText (presetSettingMix (10)));
+
+    restoreState (*instance, withPresetPath (saveState (*instance), folder.getChildFile ("Factory/Warm.vk").getFullPathName()));
+    instance->getParameters()[mixParameterIndex]->setValueNotifyingHost (0.75f);
+
+    openEditor();
+    ASSERT_TRUE (editorReaches ({ 498, 330 }));
+
+    ASSERT_TRUE (clickInEditor (savePresetButton));
+    HWND dialog = nullptr;
+    ASSERT_TRUE (pumpUntil ([&] { return (dialog = findDialog (L"Save Preset")) != nullptr; }, timeoutMilliseconds));
+    SendMessageW (GetDlgItem (dialog, IDOK), BM_CLICK, 0, 0);
+
+    const auto saved = folder.getChildFile ("User/Warm.vk");
+    ASSERT_TRUE (pumpUntil ([&] { return currentPresetPath() == saved.getFullPathName(); }, timeoutMilliseconds)) << currentPresetPath();
+
+    const auto xml = juce::XmlDocument::parse (saved);
+    ASSERT_NE (xml, nullptr);
+    const auto* mix = xml->getChildByName ("Parameters") != nullptr ? xml->getChildByName ("Parameters")->getChildByAttribute ("id", "Mix") : nullptr;
+    ASSERT_NE (mix, nullptr);
+    EXPECT_FLOAT_EQ (static_cast<float> (mix->getDoubleAttribute ("value")), 75.0f);
+
+    ASSERT_TRUE (clickInEditor (nextPresetButton));
+    EXPECT_TRUE (pumpUntil ([this] { return mixValue() == 0.1f; }, timeoutMilliseconds)) << "Mix " << mixValue();
+    ASSERT_TRUE (clickInEditor (nextPresetButton));
+    EXPECT_TRUE (pumpUntil ([this] { return mixValue() == 0.75f; }, timeoutMilliseconds)) << "Mix " << mixValue();
+    EXPECT_EQ (currentPresetPath(), saved.getFullPathName());
 
     closeEditor();
     folder.deleteRecursively();

@@ -151,6 +151,18 @@ TEST (ParameterFactory, TypedTextReadsAsTheNumberItHolds)
         { *mix, fourHundredDigits + "e-10", 100.0f },
         { *denominator, "5e4294967296", 16.0f },
         { *denominator, "-" + fourHundredDigits, 1.0f },
+        // Digits of other scripts end a number like any other character, also where the text
+        // goes on to the framework's reader: Arabic-Indic, fullwidth, and U+10030 and U+10031,
+        // whose low 16 bits are the codes of '0' and '1'.
+        { *mix, "\xd9\xa1" "e99999999999", 0.0f },
+        { *mix, "\xef\xbc\x95\xef\xbc\x90 %", 0.0f },
+        { *mix, "\xf0\x90\x80\xb1" "e99999999999", 0.0f },
+        { *mix, "7\xd9\xa0 %", 7.0f },
+        { *mix, "4\xf0\x90\x80\xb0" "e99999999999", 4.0f },
+        { *mix, "1e999999999\xd9\xa9\xd9\xa9\xd9\xa9", 100.0f },
+        { *mix, "3e\xd9\xa9\xd9\xa9\xd9\xa9\xd9\xa9\xd9\xa9\xd9\xa9\xd9\xa9\xd9\xa9\xd9\xa9\xd9\xa9", 3.0f },
+        { *frequency, "-2\xd9\xa0" "e99999999999 Hz", -2.0f },
+        { *denominator, "\xd9\xa1\xd9\xa2", 1.0f },
     };
 
     for (const auto& c : cases)

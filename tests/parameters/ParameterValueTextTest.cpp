@@ -174,6 +174,9 @@ TEST (ParameterValueText, TypedNumbersReadAsTheNearestDouble)
         { "+-5", std::nullopt },
         { "nan", std::nullopt },
         { "-inf", std::nullopt },
+        // Only ASCII digits count: here an Arabic-Indic one and zero.
+        { "\xd9\xa1", std::nullopt },
+        { "2\xd9\xa0" "e5", 2.0 },
     };
 
     for (const auto& c : cases)

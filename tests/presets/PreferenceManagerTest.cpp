@@ -142,13 +142,16 @@ TEST_F (PreferenceManagerTest, KeysAreCaseSensitiveAndTextThatIsNotANumberReadsA
 TEST_F (PreferenceManagerTest, LongExponentsReadAsTheOverflowOrUnderflowTheyAre)
 {
     ASSERT_TRUE (settingsFile().create());
-    ASSERT_TRUE (settingsFile().replaceWithText ("<PROPERTIES><VALUE name=\"Large\" val=\"2e2147483648\"/>"
-                                                 "<VALUE name=\"Small\" val=\"2e-2147483649\"/></PROPERTIES>"));
+    // Arabic-Indic nines end the last number like any other character.
+    ASSERT_TRUE (settingsFile().replaceWithText (juce::String::fromUTF8 ("<PROPERTIES><VALUE name=\"Large\" val=\"2e2147483648\"/>"
+                                                                         "<VALUE name=\"Small\" val=\"2e-2147483649\"/>"
+                                                                         "<VALUE name=\"Script\" val=\"2e999999999\xd9\xa9\xd9\xa9\"/></PROPERTIES>")));
 
     {
         PreferenceManager preferences;
         EXPECT_EQ (preferences.getPreference ("Large", 1.0), std::numeric_limits<double>::infinity());
         EXPECT_EQ (preferences.getPreference ("Small", 1.0), 0.0);
+        EXPECT_EQ (preferences.getPreference ("Script", 1.0), std::numeric_limits<double>::infinity());
     }
 
     // The binary form takes any bytes, also those that are no UTF-8 after the exponent: 0x80

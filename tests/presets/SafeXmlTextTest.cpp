@@ -64,6 +64,7 @@ TEST (SafeXmlTextTest, LetsOrdinaryDocumentsThroughAndOnlyThem)
         { "an empty reference", "<a>&;</a>", false },
         { "a hexadecimal reference of nine digits", "<a>&#x123456789;</a>", false },
         { "a decimal reference of thirteen digits", "<a>&#1234567890123;</a>", false },
+        { "a decimal reference with an Arabic-Indic digit", juce::String::fromUTF8 ("<a>&#1\xd9\xa1;</a>"), false },
         { "a reference inside a tag", "<a &amp;/>", false },
         { "white space around names and equals signs", "< a\tx = \"1\"y='2'\r\n/>", true },
         { "a tag without a name", "<a>< ></a>", false },

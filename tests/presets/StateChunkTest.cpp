@@ -227,3 +227,21 @@ TEST_F (StateChunkTest, LongExponentsReadAsTheOverflowOrUnderflowTheyAre)
     EXPECT_FLOAT_EQ (getPlainValue (processor, kParameter_Stereo), -100.0f);
     EXPECT_NEAR (getPlainValue (processor, kParameter_Level), 50.0f, 1.0e-3f);
 }
+
+TEST_F (StateChunkTest, DigitsOfOtherScriptsEndTheNumber)
+{
+    setPlainValues (processor, someValues());
+
+    // Arabic-Indic nines, five and zero, and U+10030, whose low 16 bits are the code of '0'.
+    const auto content = juce::String::fromUTF8 ("<Parameters><PARAM id=\"Feedback\" value=\"1e999999999\xd9\xa9\xd9\xa9\xd9\xa9\"/>"
+                                                 "<PARAM id=\"Mix\" value=\"\xd9\xa5" "e99999999999\"/>"
+                                                 "<PARAM id=\"Stereo\" value=\"-2\xd9\xa0" "e99999999999\"/>"
+                                                 "<PARAM id=\"Level\" value=\"4\xf0\x90\x80\xb0" "e99999999999\"/></Parameters>");
+
+    restoreState (processor, createChunk (stateText ("Vaskebrin", "", content)));
+
+    EXPECT_FLOAT_EQ (getPlainValue (processor, kParameter_Feedback), 100.0f);
+    EXPECT_FLOAT_EQ (getPlainValue (processor, kParameter_Mix), 0.0f);
+    EXPECT_FLOAT_EQ (getPlainValue (processor, kParameter_Stereo), -2.0f);
+    EXPECT_NEAR (getPlainValue (processor, kParameter_Level), 4.0f, 1.0e-3f);
+}

@@ -26,13 +26,10 @@ std::unique_ptr<juce::XmlElement> pluginStateIn (const juce::MemoryBlock& hostSt
     return juce::AudioProcessor::getXmlFromBinary (chunk.getData(), static_cast<int> (chunk.getSize()));
 }
 
-juce::MemoryBlock withPresetPath (const juce::MemoryBlock& hostState, const juce::String& path)
+juce::MemoryBlock withPluginState (const juce::MemoryBlock& hostState, const juce::XmlElement& pluginState)
 {
-    auto pluginState = pluginStateIn (hostState);
-    pluginState->setAttribute ("presetPath", path);
-
     juce::MemoryBlock chunk;
-    juce::AudioProcessor::copyXmlToBinary (*pluginState, chunk);
+    juce::AudioProcessor::copyXmlToBinary (pluginState, chunk);
 
     auto hostXml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), static_cast<int> (hostState.getSize()));
     auto* component = hostXml->getChildByName ("IComponent");
@@ -42,6 +39,13 @@ juce::MemoryBlock withPresetPath (const juce::MemoryBlock& hostState, const juce
     juce::MemoryBlock result;
     juce::AudioProcessor::copyXmlToBinary (*hostXml, result);
     return result;
+}
+
+juce::MemoryBlock withPresetPath (const juce::MemoryBlock& hostState, const juce::String& path)
+{
+    auto pluginState = pluginStateIn (hostState);
+    pluginState->setAttribute ("presetPath", path);
+    return withPluginState (hostState, *pluginState);
 }
 
 juce::String presetSettingMix (int mix)

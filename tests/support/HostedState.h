@@ -13,6 +13,9 @@ void restoreState (juce::AudioPluginInstance& instance, const juce::MemoryBlock&
 // The host keeps the plug-in's chunk in base64 inside an element of its own.
 std::unique_ptr<juce::XmlElement> pluginStateIn (const juce::MemoryBlock& hostState);
 
+// The host state with the plug-in's own chunk replaced.
+juce::MemoryBlock withPluginState (const juce::MemoryBlock& hostState, const juce::XmlElement& pluginState);
+
 // The host state with the plug-in's current preset path replaced.
 juce::MemoryBlock withPresetPath (const juce::MemoryBlock& hostState, const juce::String& path);
 
