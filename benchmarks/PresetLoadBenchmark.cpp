@@ -1,7 +1,7 @@
 // Time to load the worst preset file the plug-in accepts: one at the size limit whose one
-// element carries as many distinct attribute names as fit, which the framework's parser and
-// value tree handle slower than the text grows. It runs on the message thread when the preset
-// bar steps to it, so it should stay well below 20 ms.
+// element carries as many distinct attribute names as the plug-in still takes, which the
+// framework's parser and value tree handle slower than the text grows. It runs on the message
+// thread when the preset bar steps to it, so it should stay well below 20 ms.
 
 #include "processor/VaskebrinTemplateAudioProcessor.h"
 
@@ -13,31 +13,51 @@ using namespace vaskebrin;
 
 namespace
 {
-std::string worstAcceptedPreset()
+// The file holds the attributes, and blanks up to the size limit after its root.
+std::string presetWithAttributes (int count)
 {
-    const std::string start ("<Vaskebrin product=\"Kelvo v2\"><Parameters><PARAM id=\"Mix\" value=\"25\"");
-    const std::string end ("/></Parameters></Vaskebrin>");
+    std::string text ("<Vaskebrin product=\"Kelvo v2\"><Parameters><PARAM id=\"Mix\" value=\"25\"");
 
-    auto text = start;
+    for (int index = 0; index < count; ++index)
+        text += " a" + std::to_string (index) + "=\"\"";
 
-    for (int index = 0;; ++index)
+    text += "/></Parameters></Vaskebrin>";
+    return text.size() <= kMaximumPresetSize ? text + std::string (kMaximumPresetSize - text.size(), ' ') : std::string();
+}
+
+bool loads (const juce::File& file, const std::string& text)
+{
+    VaskebrinTemplateAudioProcessor processor;
+    file.replaceWithData (text.data(), text.size());
+    processor.presetManager.loadPreset (file);
+    return processor.presetManager.getCurrentPresetPath() == file.getFullPathName();
+}
+
+// The plug-in refuses a preset whose written forms would not fit its own bound, which the
+// written form's line breaks and indentation reach before the file's size does: the largest
+// count that still loads is searched for.
+std::string worstAcceptedPreset (const juce::File& file)
+{
+    int accepted = 0, refused = static_cast<int> (kMaximumPresetSize);
+
+    while (refused - accepted > 1)
     {
-        const auto attribute = " a" + std::to_string (index) + "=\"\"";
+        const auto middle = (accepted + refused) / 2;
+        const auto text = presetWithAttributes (middle);
 
-        if (text.size() + attribute.size() + end.size() > kMaximumPresetSize)
-            break;
-
-        text += attribute;
+        if (! text.empty() && loads (file, text))
+            accepted = middle;
+        else
+            refused = middle;
     }
 
-    text += end;
-    return text + std::string (kMaximumPresetSize - text.size(), ' ');
+    return presetWithAttributes (accepted);
 }
 
 void loadWorstAcceptedPreset (benchmark::State& state)
 {
     const juce::TemporaryFile preset (".vk");
-    const auto text = worstAcceptedPreset();
+    const auto text = worstAcceptedPreset (preset.getFile());
     preset.getFile().replaceWithData (text.data(), text.size());
 
     VaskebrinTemplateAudioProcessor processor;

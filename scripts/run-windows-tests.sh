@@ -14,7 +14,8 @@ export WINEPREFIX
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 trap 'wineserver -k 2> /dev/null || true; rm -rf "$WINEPREFIX"' EXIT
 
-# One after another: the tests share the prefix's settings and common files folders.
+# One after another: the tests share the prefix's settings and common files folders. The
+# whole run is bounded too, as a Windows process left behind holds ctest's output open.
 cd "$build"
-xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24" \
+timeout --kill-after=10 900 xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24" \
     bash -c 'wineboot --init > /dev/null 2>&1 && ctest --output-on-failure'

@@ -13,7 +13,10 @@ VaskebrinTemplateAudioProcessorEditor::VaskebrinTemplateAudioProcessorEditor (Va
     panel.setBounds (0, 0, info.width, info.height);
     addAndMakeVisible (panel);
 
-    info.setScale (static_cast<float> (processor.preferences.getPreference (vaskebrin::kEditorScaleKey, 1.0)));
+    // Clamped while still a double: a stored 1e300 has no float to become. Not a number counts
+    // as too small, as it does for the scale itself.
+    const auto stored = processor.preferences.getPreference (vaskebrin::kEditorScaleKey, 1.0);
+    info.setScale (stored >= info.minScale ? static_cast<float> (juce::jmin (stored, static_cast<double> (info.maxScale))) : info.minScale);
 
     processor.parameters.addParameterListener (vaskebrin::kParameter_Sync, this);
 }

@@ -4,11 +4,13 @@
 #include "presets/RegularFileRead.h"
 #include "presets/SafeXmlText.h"
 #include "presets/StoredNumberText.h"
+#include "presets/WrittenFormSize.h"
 #include "presets/XmlFileWrite.h"
 #include "processor/ProductConstants.h"
 
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
 namespace vaskebrin
 {
@@ -39,6 +41,54 @@ void keepOnlyReadableNumbers (juce::ValueTree& tree)
         else if (readable != text)
             child.setProperty (valueProperty, readable, nullptr);
     }
+}
+
+// The tree that a Parameters element gives the parameters.
+juce::ValueTree readParameterTree (const juce::XmlElement& element)
+{
+    auto tree = juce::ValueTree::fromXml (element);
+    keepOnlyReadableNumbers (tree);
+    return tree;
+}
+
+juce::XmlElement createDocumentWith (const juce::XmlElement* parametersElement)
+{
+    juce::XmlElement document (kManufacturer);
+
+    if (parametersElement != nullptr)
+        document.addChildElement (new juce::XmlElement (*parametersElement));
+
+    return document;
+}
+
+juce::XmlElement createPresetDocument (const juce::XmlElement* parametersElement)
+{
+    auto document = createDocumentWith (parametersElement);
+    document.setAttribute ("product", kProductName);
+    document.setAttribute ("version", kProductVersion);
+    return document;
+}
+
+juce::XmlElement createStateDocument (const juce::XmlElement* parametersElement, const juce::String& presetPath)
+{
+    auto document = createDocumentWith (parametersElement);
+    document.setAttribute ("presetPath", presetPath);
+    return document;
+}
+
+// Room for what the framework adds to a tree it is given: a PARAM with its value for each
+// parameter that the tree lacks, and each value written back in full.
+constexpr size_t connectedParametersAllowance = 1024;
+
+// What the plug-in would write with these parameters and this path, the state chunk and the
+// preset file, must lie within its own readers' bound. The writer escapes characters that a
+// file may hold plainly, so a file within the bound can come back several times its size.
+// The element as read is measured: the tree made from it writes no more than it does.
+bool writtenFormsFitTheBound (const juce::XmlElement* parametersElement, const juce::String& presetPath)
+{
+    const auto chunkSize = vaskebrinStateChunkSize (createStateDocument (parametersElement, presetPath));
+    const auto fileSize = vaskebrinXmlFileSize (createPresetDocument (parametersElement));
+    return juce::jmax (chunkSize, fileSize) + connectedParametersAllowance <= kMaximumPresetSize;
 }
 } // namespace
 
@@ -82,48 +132,51 @@ juce::Array<juce::File> PresetManager::listPresetsBeside (const juce::File& pres
 
 void PresetManager::loadPreset (juce::File file)
 {
-    loadPresetIfValid (file);
+    if (loadPresetIfValid (file) == LoadOutcome::otherProduct)
+        showAlertForPreset (file.getFileNameWithoutExtension());
 }
 
-bool PresetManager::loadPresetIfValid (const juce::File& file)
+PresetManager::LoadOutcome PresetManager::loadPresetIfValid (const juce::File& file)
 {
     const auto content = vaskebrinReadRegularFile (file, kMaximumPresetSize);
 
     if (content.status != RegularFileContent::Status::read)
-        return false;
+        return LoadOutcome::notLoaded;
 
     // Parsed as text, so a DTD inside the file can never make the parser open other files.
     const auto text = juce::String::createStringFromData (content.data.getData(), static_cast<int> (content.data.getSize()));
 
     if (! vaskebrinIsSafeXmlText (text.toRawUTF8(), text.getNumBytesAsUTF8()))
-        return false;
+        return LoadOutcome::notLoaded;
 
     const auto document = juce::parseXML (text);
 
     if (document == nullptr)
-        return false;
+        return LoadOutcome::notLoaded;
 
     if (document->getTagName() != kManufacturer || document->getStringAttribute ("product") != kProductName)
-    {
-        showAlertForPreset (file.getFileNameWithoutExtension());
-        return false;
-    }
+        return LoadOutcome::otherProduct;
 
-    if (! replaceParameters (*document))
-        return false;
+    const auto* element = document->getChildByName (parametersTag);
+    const auto path = file.getFullPathName();
 
-    setCurrentPresetPath (file.getFullPathName());
-    return true;
+    if (element == nullptr || ! writtenFormsFitTheBound (element, path))
+        return LoadOutcome::notLoaded;
+
+    parameters.replaceState (readParameterTree (*element));
+    setCurrentPresetPath (path);
+    return LoadOutcome::loaded;
 }
 
 void PresetManager::savePreset (juce::File file)
 {
-    auto document = createDocumentWithParameters();
-    document.setAttribute ("product", kProductName);
-    document.setAttribute ("version", kProductVersion);
+    // copyState first brings the tree up to date with the parameters, under the tree's lock.
+    // A path that would take the next state chunk past the bound fails the save.
+    const auto element = parameters.copyState().createXml();
+    const auto path = file.getFullPathName();
 
-    if (vaskebrinWriteXmlFile (document, file))
-        setCurrentPresetPath (file.getFullPathName());
+    if (writtenFormsFitTheBound (element.get(), path) && vaskebrinWriteXmlFile (createPresetDocument (element.get()), file))
+        setCurrentPresetPath (path);
 }
 
 void PresetManager::loadNextPreset()
@@ -152,15 +205,21 @@ void PresetManager::loadNeighbourPreset (int step)
     }
 
     // An empty or cut-off file would otherwise stop the buttons for good; the current preset
-    // comes last, so a single entry reloads itself.
+    // comes last, so a single entry reloads itself. Of the files of other products on the way,
+    // only the first is reported: a folder of old presets would otherwise open a box for each.
     const auto count = presets.size();
+    auto warned = false;
 
     for (int distance = 1; distance <= count; ++distance)
     {
-        const auto neighbour = ((index + distance * step) % count + count) % count;
+        const auto& neighbour = presets.getReference (((index + distance * step) % count + count) % count);
+        const auto outcome = loadPresetIfValid (neighbour);
 
-        if (loadPresetIfValid (presets.getReference (neighbour)))
+        if (outcome == LoadOutcome::loaded)
             return;
+
+        if (outcome == LoadOutcome::otherProduct && ! std::exchange (warned, true))
+            showAlertForPreset (neighbour.getFileNameWithoutExtension());
     }
 }
 
@@ -195,9 +254,10 @@ void PresetManager::showAlertForPreset (juce::String presetName)
 
 juce::XmlElement PresetManager::getStateXml()
 {
-    auto state = createDocumentWithParameters();
-    state.setAttribute ("presetPath", getCurrentPresetPath());
-    return state;
+    // copyState first brings the tree up to date with the parameters, under the tree's lock:
+    // the framework otherwise does that only on its message-thread timer, and a host that
+    // saves straight after a change would store the values from before it.
+    return createStateDocument (parameters.copyState().createXml().get(), getCurrentPresetPath());
 }
 
 void PresetManager::setStateXml (const juce::XmlElement* state)
@@ -205,35 +265,20 @@ void PresetManager::setStateXml (const juce::XmlElement* state)
     if (state == nullptr || state->getTagName() != kManufacturer)
         return;
 
-    replaceParameters (*state);
+    const auto* element = state->getChildByName (parametersTag);
+    const auto statePath = state->getStringAttribute ("presetPath");
+    const auto path = statePath.isNotEmpty() ? statePath : getCurrentPresetPath();
 
-    if (const auto path = state->getStringAttribute ("presetPath"); path.isNotEmpty())
-        setCurrentPresetPath (path);
-}
+    // A chunk that gives only the path is checked with the parameters as they are.
+    const auto current = element == nullptr ? parameters.copyState().createXml() : nullptr;
 
-juce::XmlElement PresetManager::createDocumentWithParameters()
-{
-    juce::XmlElement document (kManufacturer);
+    if (! writtenFormsFitTheBound (element != nullptr ? element : current.get(), path))
+        return;
 
-    // copyState first brings the tree up to date with the parameters, under the tree's lock:
-    // the framework otherwise does that only on its message-thread timer, and a host that
-    // saves straight after a change would store the values from before it.
-    if (auto tree = parameters.copyState().createXml())
-        document.addChildElement (tree.release());
+    if (element != nullptr)
+        parameters.replaceState (readParameterTree (*element));
 
-    return document;
-}
-
-bool PresetManager::replaceParameters (const juce::XmlElement& document)
-{
-    const auto* tree = document.getChildByName (parametersTag);
-
-    if (tree == nullptr)
-        return false;
-
-    auto newState = juce::ValueTree::fromXml (*tree);
-    keepOnlyReadableNumbers (newState);
-    parameters.replaceState (newState);
-    return true;
+    if (statePath.isNotEmpty())
+        setCurrentPresetPath (statePath);
 }
 } // namespace vaskebrin

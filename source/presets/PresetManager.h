@@ -37,10 +37,15 @@ public:
     void setStateXml (const juce::XmlElement* state);
 
 private:
+    enum class LoadOutcome
+    {
+        loaded,
+        notLoaded,
+        otherProduct
+    };
+
     static juce::Array<juce::File> listPresetsBeside (const juce::File& preset);
-    bool loadPresetIfValid (const juce::File& file);
-    juce::XmlElement createDocumentWithParameters();
-    bool replaceParameters (const juce::XmlElement& document);
+    LoadOutcome loadPresetIfValid (const juce::File& file);
     void loadNeighbourPreset (int step);
 
     juce::AudioProcessorValueTreeState& parameters;

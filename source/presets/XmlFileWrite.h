@@ -13,9 +13,10 @@ juce::MemoryBlock vaskebrinCreateXmlFileText (const juce::XmlElement& document);
 // a good file with a cut one. On failure the file is untouched and the temporary file removed.
 //
 // A link is followed, so the file it points to gets the bytes and the link stays; the replaced
-// file keeps its permissions, and one that nobody may write is not replaced at all. The
-// temporary file's name never ends like the file's, so a folder listing by extension never
-// shows what a crash in between leaves.
+// file keeps its permissions, and its owner where the process may give the file away. What is
+// not a regular file, such as a FIFO or a device, and a file that nobody may write are not
+// replaced at all. The temporary file's name never ends like the file's, so a folder listing
+// by extension never shows what a crash in between leaves.
 bool vaskebrinReplaceFile (const juce::File& target, const juce::MemoryBlock& bytes);
 
 bool vaskebrinWriteXmlFile (const juce::XmlElement& document, const juce::File& target);

@@ -76,6 +76,9 @@ TEST_F (EditorWindowTest, OpensAtTheStoredScaleClampedToItsLimits)
         { 3.0, 2.0f, 996, 660 },
         { 1.25, 1.25f, 622, 412 },
         { static_cast<double> (1.2f), 1.2f, 597, 396 },
+        // Beyond any float.
+        { 1.0e300, 2.0f, 996, 660 },
+        { -1.0e300, 0.8f, 398, 264 },
     };
 
     for (const auto& c : cases)

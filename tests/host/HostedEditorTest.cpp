@@ -278,3 +278,59 @@ TEST_F (HostedEditorTest, PresetButtonsStepPastAPresetThatDoesNotLoad)
     ASSERT_TRUE (clickInEditor (previousPresetButton));
     EXPECT_TRUE (pumpUntil ([this] { return mixValue() == 0.25f; }, timeoutMilliseconds)) << "Mix " << mixValue();
 }
+
+// Old presets of another version in the folder: one click meets them all on its way and
+// reports the first alone, and a preset that would not come back from the host's state is
+// stepped past too.
+TEST_F (HostedEditorTest, OneClickPastManyPresetsOfAnotherProductShowsOneWarning)
+{
+    const juce::String warningTitle ("Vaskebrin Kelvo v2");
+    ASSERT_TRUE (factoryFolder().createDirectory());
+    ASSERT_TRUE (factoryFolder().getChildFile ("Default.vk").replaceWithText (presetSettingMix (25)));
+    ASSERT_TRUE (factoryFolder().getChildFile ("Escaped.vk").replaceWithText (presetSettingMix (40).replace ("<Parameters>", "<Parameters q='" + juce::String::repeatedString ("\"", 12000) + "'>")));
+    ASSERT_TRUE (factoryFolder().getChildFile ("Full.vk").replaceWithText (presetSettingMix (60)));
+
+    for (int index = 10; index < 50; ++index)
+        ASSERT_TRUE (factoryFolder().getChildFile ("Faded " + juce::String (index) + ".vk").replaceWithText (presetSettingMix (90).replace ("Kelvo v2", "Kelvo v1")));
+
+    openEditor();
+    ASSERT_TRUE (settledPicture (baseSize).isValid());
+    ASSERT_TRUE (clickInEditor (nextPresetButton));
+    EXPECT_TRUE (pumpUntil ([this] { return mixValue() == 0.6f; }, timeoutMilliseconds)) << "Mix " << mixValue();
+
+    ASSERT_TRUE (pumpUntil ([&] { return ! screen.findWindowsTitled (warningTitle).isEmpty(); }, timeoutMilliseconds));
+    pumpMessages (300);
+    const auto warnings = screen.findWindowsTitled (warningTitle);
+    EXPECT_EQ (warnings.size(), 1);
+
+    // The framework lays the box's one button out centred, its bottom at 95 % of the height.
+    for (auto* warning : warnings)
+    {
+        const auto area = screen.getWindowArea (warning);
+        EXPECT_TRUE (pumpUntil ([&] { return screen.clickAt (warning, area.getPosition() + juce::Point<int> (area.getWidth() / 2, area.proportionOfHeight (0.95f) - 20)); }));
+    }
+
+    EXPECT_TRUE (pumpUntil ([&] { return screen.findWindowsTitled (warningTitle).isEmpty(); }, timeoutMilliseconds));
+}
+
+TEST_F (HostedEditorTest, ScaleChangeLeavesAFifoThatTheSettingsFileLinksTo)
+{
+    ASSERT_TRUE (settingsFile().getParentDirectory().createDirectory());
+    openEditor();
+    ASSERT_TRUE (settledPicture (baseSize).isValid());
+
+    // Linked after the editor read the missing file, so that the scale's write meets the FIFO.
+    const auto fifo = home.getFolder().getChildFile ("fifo");
+    ASSERT_EQ (mkfifo (fifo.getFullPathName().toRawUTF8(), 0644), 0);
+    ASSERT_TRUE (fifo.createSymbolicLink (settingsFile(), false));
+
+    ASSERT_TRUE (clickInEditor (scaleUpButton));
+    EXPECT_TRUE (pumpUntil ([this] { return editorSize() == scaledSize; }, timeoutMilliseconds))
+        << "the host's editor is " << editorSize().toString();
+
+    struct stat info {};
+    ASSERT_EQ (stat (fifo.getFullPathName().toRawUTF8(), &info), 0);
+    EXPECT_TRUE (S_ISFIFO (info.st_mode));
+    EXPECT_TRUE (settingsFile().isSymbolicLink());
+    EXPECT_EQ (settingsFile().getParentDirectory().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
+}

@@ -148,3 +148,29 @@ TEST_F (HostedStateTest, DigitsOfOtherScriptsEndAStoredNumber)
     for (const auto& c : cases)
         EXPECT_EQ (instance->getParameters()[c.index]->getCurrentValueAsText(), c.shown) << c.identifier;
 }
+
+// Quotes inside single quotes, as any XML writer may write them, come back six bytes each
+// from the plug-in's own writer: a state whose chunk would then be too large to restore is
+// refused whole, while a modest one comes back through a new instance.
+TEST_F (HostedStateTest, StateThatWouldNotComeBackFromItsOwnChunkLeavesThePluginAsItWas)
+{
+    setValues (*instance, someValues);
+    const auto saved = saveState (*instance);
+
+    for (const auto quotes : { 12000, 100 })
+    {
+        SCOPED_TRACE (quotes);
+        const auto text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?> <Vaskebrin presetPath=\"/presets/Quotes.vk\"><Parameters q='"
+                          + juce::String::repeatedString ("\"", quotes) + "'><PARAM id=\"Mix\" value=\"42\"/></Parameters></Vaskebrin>";
+        restoreState (*instance, withPluginText (saved, text));
+
+        const auto applied = quotes == 100;
+        auto* mix = instance->getParameters()[8];
+        EXPECT_FLOAT_EQ (mix->getValue(), applied ? 0.42f : someValues[8]);
+
+        auto reopened = host.createInstance();
+        ASSERT_NE (reopened, nullptr);
+        restoreState (*reopened, saveState (*instance));
+        EXPECT_FLOAT_EQ (reopened->getParameters()[8]->getValue(), mix->getValue());
+    }
+}

@@ -7,6 +7,11 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
 using namespace vaskebrin::test;
 
 namespace
@@ -21,14 +26,14 @@ const juce::Point<int> previousPresetButton { 397, 26 };
 const juce::Point<int> nextPresetButton { 422, 26 };
 const juce::Point<int> savePresetButton { 474, 26 };
 
-// The system's file dialog with that title, once it is on the screen.
-HWND findDialog (const wchar_t* title)
+// The shown top-level windows with the title: the system's file dialogs and message boxes.
+juce::Array<HWND> findWindowsTitled (const wchar_t* title)
 {
     struct Search
     {
         const wchar_t* title;
-        HWND found;
-    } search { title, nullptr };
+        juce::Array<HWND> found;
+    } search { title, {} };
 
     EnumWindows ([] (HWND window, LPARAM parameter) -> BOOL
                  {
@@ -37,14 +42,62 @@ HWND findDialog (const wchar_t* title)
                      GetWindowTextW (window, text, 64);
 
                      if (IsWindowVisible (window) && std::wcscmp (text, s.title) == 0)
-                         s.found = window;
+                         s.found.add (window);
 
-                     return s.found == nullptr;
+                     return TRUE;
                  },
                  reinterpret_cast<LPARAM> (&search));
 
     return search.found;
 }
+
+// Windows shows a message box in a modal loop of the thread that opens it, so the test's own
+// code cannot run until it is closed: this closes each box as it appears, from a thread of its
+// own, and counts them.
+class MessageBoxCloser
+{
+public:
+    explicit MessageBoxCloser (const wchar_t* titleToClose)
+        : title (titleToClose)
+        , thread ([this] { run(); })
+    {
+    }
+
+    ~MessageBoxCloser()
+    {
+        stop = true;
+        thread.join();
+    }
+
+    int getNumberClosed() const noexcept { return closed; }
+
+private:
+    void run()
+    {
+        std::vector<HWND> seen;
+
+        while (! stop)
+        {
+            for (auto* box : findWindowsTitled (title))
+            {
+                if (std::find (seen.begin(), seen.end(), box) == seen.end())
+                {
+                    seen.push_back (box);
+                    ++closed;
+                }
+
+                PostMessageW (box, WM_COMMAND, MAKEWPARAM (IDOK, BN_CLICKED), reinterpret_cast<LPARAM> (GetDlgItem (box, IDOK)));
+            }
+
+            Sleep (20);
+        }
+    }
+
+    const wchar_t* title;
+    std::atomic<bool> stop { false };
+    std::atomic<int> closed { 0 };
+    std::thread thread;
+};
 
 juce::File settingsFolder()
 {
@@ -303,9 +356,8 @@ TEST_F (HostedWindowsEditorTest, SavedPresetIsListedAndSteppedTo)
     ASSERT_TRUE (editorReaches ({ 498, 330 }));
 
     ASSERT_TRUE (clickInEditor (savePresetButton));
-    HWND dialog = nullptr;
-    ASSERT_TRUE (pumpUntil ([&] { return (dialog = findDialog (L"Save Preset")) != nullptr; }, timeoutMilliseconds));
-    SendMessageW (GetDlgItem (dialog, IDOK), BM_CLICK, 0, 0);
+    ASSERT_TRUE (pumpUntil ([&] { return findWindowsTitled (L"Save Preset").size() == 1; }, timeoutMilliseconds));
+    SendMessageW (GetDlgItem (findWindowsTitled (L"Save Preset").getFirst(), IDOK), BM_CLICK, 0, 0);
 
     const auto saved = folder.getChildFile ("User/Warm.vk");
     ASSERT_TRUE (pumpUntil ([&] { return currentPresetPath() == saved.getFullPathName(); }, timeoutMilliseconds)) << currentPresetPath();
@@ -324,4 +376,31 @@ TEST_F (HostedWindowsEditorTest, SavedPresetIsListedAndSteppedTo)
 
     closeEditor();
     folder.deleteRecursively();
+}
+
+// Old presets of another version in the folder: one click meets them all on its way and
+// reports the first alone, and a preset that would not come back from the host's state is
+// stepped past too.
+TEST_F (HostedWindowsEditorTest, OneClickPastManyPresetsOfAnotherProductShowsOneWarning)
+{
+    const auto factory = commonPresetFolder().getChildFile ("Factory");
+    ASSERT_TRUE (factory.createDirectory());
+    ASSERT_TRUE (factory.getChildFile ("Default.vk").replaceWithText (presetSettingMix (25)));
+    ASSERT_TRUE (factory.getChildFile ("Escaped.vk").replaceWithText (presetSettingMix (40).replace ("<Parameters>", "<Parameters q='" + juce::String::repeatedString ("\"", 12000) + "'>")));
+    ASSERT_TRUE (factory.getChildFile ("Full.vk").replaceWithText (presetSettingMix (60)));
+
+    for (int index = 10; index < 50; ++index)
+        ASSERT_TRUE (factory.getChildFile ("Faded " + juce::String (index) + ".vk").replaceWithText (presetSettingMix (90).replace ("Kelvo v2", "Kelvo v1")));
+
+    openEditor();
+    ASSERT_TRUE (editorReaches ({ 498, 330 }));
+
+    const MessageBoxCloser closer (L"Vaskebrin Kelvo v2");
+    ASSERT_TRUE (clickInEditor (nextPresetButton));
+    EXPECT_TRUE (pumpUntil ([this] { return mixValue() == 0.6f; }, timeoutMilliseconds)) << "Mix " << mixValue();
+
+    // Boxes still to come would show within this time.
+    EXPECT_TRUE (pumpUntil ([&] { return closer.getNumberClosed() > 0; }, timeoutMilliseconds));
+    pumpMessages (500);
+    EXPECT_EQ (closer.getNumberClosed(), 1);
 }

@@ -1,4 +1,5 @@
 #include "presets/PreferenceManager.h"
+#include "presets/PresetTestSupport.h"
 #include "processor/VaskebrinTemplateAudioProcessor.h"
 #include "support/ScopedFileSizeLimit.h"
 #include "support/TemporaryHome.h"
@@ -401,4 +402,35 @@ TEST_F (PreferenceManagerTest, WriteThroughALinkKeepsTheLinkAndThePermissions)
     EXPECT_EQ (fs::status (realPath).permissions(), fs::perms (0600));
     EXPECT_DOUBLE_EQ (PreferenceManager().getPreference ("EditorScale", 1.0), 1.5);
     EXPECT_EQ (real.getParentDirectory().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
+}
+
+TEST_F (PreferenceManagerTest, WriteNeverTurnsWhatTheFileLinksToIntoARegularFile)
+{
+    ASSERT_TRUE (settingsFile().getParentDirectory().createDirectory());
+    const auto middle = home.getFolder().getChildFile ("middle");
+
+    for (const auto& node : test::makeNodesThatAreNoRegularFiles (home.getFolder()))
+    {
+        SCOPED_TRACE (node.getFileName());
+        const auto before = test::identifyNode (node);
+        ASSERT_TRUE (before.has_value());
+        juce::StringArray listed;
+
+        {
+            // Linked after the instance read the missing file, so that its writes meet the node.
+            PreferenceManager preferences;
+            ASSERT_DOUBLE_EQ (preferences.getPreference ("EditorScale", 1.0), 1.0);
+            ASSERT_TRUE (node.createSymbolicLink (middle, false));
+            ASSERT_TRUE (middle.createSymbolicLink (settingsFile(), false));
+            listed = home.listContents();
+
+            EXPECT_FALSE (preferences.setPreference ("EditorScale", 2.0));
+            EXPECT_TRUE (test::identifyNode (node) == before);
+        }
+
+        // Nor when the failed write is tried again as the instance goes.
+        EXPECT_TRUE (test::identifyNode (node) == before);
+        EXPECT_EQ (home.listContents(), listed);
+        ASSERT_TRUE (settingsFile().deleteFile() && middle.deleteFile());
+    }
 }

@@ -172,3 +172,37 @@ TEST_F (PresetAlertTest, StepPastAFileOfAnotherProductWarnsOnceAndLoadsTheNextPr
     ASSERT_EQ (openAlerts().size(), 1);
     EXPECT_TRUE (openAlerts().getFirst()->getDescription().contains ("\"Tape\""));
 }
+
+TEST_F (PresetAlertTest, StepPastManyFilesOfOtherProductsWarnsOnlyForTheFirst)
+{
+    ASSERT_TRUE (juce::File (startPath).replaceWithText (presetText ("Vaskebrin product=\"Kelvo v2\"", parametersXml (someValues()))));
+    ASSERT_TRUE (folder.getChildFile ("Warm.vk").replaceWithText (presetText ("Vaskebrin product=\"Kelvo v2\"", parametersXml (otherValues()))));
+
+    for (int index = 1; index <= 5; ++index)
+        ASSERT_TRUE (folder.getChildFile ("Tape " + juce::String (index) + ".vk").replaceWithText (presetText ("Vaskebrin product=\"Kelvo v1\"", parametersXml (otherValues()))));
+
+    const struct
+    {
+        void (PresetManager::*step)();
+        const char* warnedName;
+        const char* landsOn;
+    } steps[] = {
+        { &PresetManager::loadNextPreset, "\"Tape 1\"", "Warm.vk" },
+        { &PresetManager::loadPreviousPreset, "\"Tape 5\"", "Start.vk" },
+    };
+
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE (step.landsOn);
+        (presets.*step.step)();
+
+        EXPECT_EQ (presets.getCurrentPresetPath(), folder.getChildFile (step.landsOn).getFullPathName());
+        ASSERT_TRUE (pumpUntil ([] { return openAlerts().size() == 1; }));
+        pumpMessages (20);
+        ASSERT_EQ (openAlerts().size(), 1);
+        EXPECT_TRUE (openAlerts().getFirst()->getDescription().contains (step.warnedName));
+
+        openAlerts().getFirst()->exitModalState (0);
+        ASSERT_TRUE (pumpUntil ([] { return openAlerts().isEmpty(); }));
+    }
+}

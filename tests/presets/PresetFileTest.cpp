@@ -1,4 +1,7 @@
 #include "presets/PresetTestSupport.h"
+#include "presets/ReplacementFile.h"
+#include "presets/Utf8Text.h"
+#include "presets/XmlFileWrite.h"
 #include "processor/ProductConstants.h"
 #include "support/MessagePump.h"
 #include "support/ScopedFileSizeLimit.h"
@@ -8,7 +11,9 @@
 #include <filesystem>
 #include <string>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace vaskebrin;
@@ -71,8 +76,11 @@ TEST_F (PresetFileTest, FailedSaveChangesNothingAndLeavesNoFileBehind)
     const auto inMissingFolder = folder.getChildFile ("Missing").getChildFile ("New.vk");
     const auto folderInTheWay = folder.getChildFile ("Taken.vk");
     ASSERT_TRUE (folderInTheWay.getChildFile ("Keep.vk").create());
+    const auto loop = folder.getChildFile ("Loop.vk");
+    ASSERT_TRUE (loop.createSymbolicLink (folder.getChildFile ("Back.vk"), false));
+    ASSERT_TRUE (folder.getChildFile ("Back.vk").createSymbolicLink (loop, false));
 
-    for (const auto& target : { inMissingFolder, folderInTheWay })
+    for (const auto& target : { inMissingFolder, folderInTheWay, loop })
     {
         SCOPED_TRACE (target.getFullPathName());
         const auto before = home.listContents();
@@ -278,4 +286,224 @@ TEST_F (PresetFileTest, SaveKeepsTheFilesPermissionsAndNeverReplacesAReadOnlyFil
     EXPECT_EQ (presets.getCurrentPresetPath(), kDefaultPresetPath);
     pumpMessages (20);
     EXPECT_EQ (changes.getCount(), 0);
+}
+
+TEST_F (PresetFileTest, SaveNeverTurnsWhatIsNoRegularFileIntoOne)
+{
+    const auto middle = folder.getChildFile ("Middle.vk");
+    const auto link = folder.getChildFile ("Link.vk");
+
+    // Each node in place of the preset, and at the end of a chain of two links.
+    for (const auto& node : makeNodesThatAreNoRegularFiles (home.getFolder()))
+    {
+        ASSERT_TRUE (node.createSymbolicLink (middle, false));
+        ASSERT_TRUE (middle.createSymbolicLink (link, false));
+
+        for (const auto& target : { node, link })
+        {
+            SCOPED_TRACE (target.getFullPathName());
+            const auto before = identifyNode (node);
+            ASSERT_TRUE (before.has_value());
+            const auto listed = home.listContents();
+            const ChangeCounter changes (presets);
+
+            presets.savePreset (target);
+
+            EXPECT_TRUE (identifyNode (node) == before);
+            EXPECT_EQ (home.listContents(), listed);
+            EXPECT_EQ (presets.getCurrentPresetPath(), kDefaultPresetPath);
+            pumpMessages (20);
+            EXPECT_EQ (changes.getCount(), 0);
+        }
+
+        ASSERT_TRUE (link.deleteFile() && middle.deleteFile());
+    }
+}
+
+namespace
+{
+// The name, of exactly that many bytes with the extension, repeats the character and makes up
+// the rest with ASCII letters.
+juce::String nameOfBytes (size_t bytes, const std::string& character)
+{
+    const std::string extension (".vk");
+    std::string name;
+
+    while (name.size() + character.size() + extension.size() <= bytes)
+        name += character;
+
+    name.append (bytes - name.size() - extension.size(), 'a');
+    name += extension;
+    return juce::String::fromUTF8 (name.data(), static_cast<int> (name.size()));
+}
+} // namespace
+
+TEST_F (PresetFileTest, NamesUpToTheSystemsLimitSaveAndTheirTemporaryFilesStayWithinIt)
+{
+    namespace fs = std::filesystem;
+    constexpr size_t limit = 255;
+
+    // Three bytes a character: the temporary file's name must not end inside one.
+    for (const std::string character : { "a", "\xe6\xbc\xa2" })
+    {
+        for (const auto bytes : { 243u, 250u, 255u })
+        {
+            const auto file = folder.getChildFile (nameOfBytes (bytes, character));
+            SCOPED_TRACE (file.getFileName());
+            ASSERT_EQ (file.getFileName().getNumBytesAsUTF8(), bytes);
+
+            setPlainValues (processor, someValues());
+            presets.savePreset (file);
+            EXPECT_EQ (presets.getCurrentPresetPath(), file.getFullPathName());
+
+            setPlainValues (processor, otherValues());
+            presets.setCurrentPresetPath (kDefaultPresetPath);
+            presets.loadPreset (file);
+            expectPlainValues (processor, someValues());
+            EXPECT_EQ (presets.getCurrentPresetPath(), file.getFullPathName());
+
+            saveKilledAtTheFirstByte (presets, file);
+
+            std::vector<std::string> leftOver;
+
+            for (const auto& entry : fs::directory_iterator (folder.getFullPathName().toStdString()))
+                if (entry.path().filename() != file.getFileName().toStdString())
+                    leftOver.push_back (entry.path().filename().native());
+
+            ASSERT_EQ (leftOver.size(), 1u);
+            EXPECT_LE (leftOver[0].size(), limit);
+            EXPECT_TRUE (vaskebrinIsValidUtf8 (leftOver[0])) << leftOver[0];
+            EXPECT_FALSE (juce::String (leftOver[0]).endsWithIgnoreCase (".vk")) << leftOver[0];
+
+            fs::remove_all (folder.getFullPathName().toStdString());
+            ASSERT_TRUE (folder.createDirectory());
+        }
+    }
+}
+
+TEST_F (PresetFileTest, NewPresetGetsTheFrameworksPermissionsLessTheUmask)
+{
+    for (const auto mask : { 022u, 002u, 077u })
+    {
+        const auto file = folder.getChildFile ("New " + juce::String (mask) + ".vk");
+        const auto previousMask = ::umask (mask);
+        presets.savePreset (file);
+        ::umask (previousMask);
+
+        const auto identity = identifyNode (file);
+        ASSERT_TRUE (identity.has_value());
+        EXPECT_EQ (identity->mode & 07777, 0644 & ~mask) << std::oct << mask;
+    }
+}
+
+TEST_F (PresetFileTest, ReplacementIsTheOwnersAloneUntilItTakesThePlaceOfTheFile)
+{
+    namespace fs = std::filesystem;
+    const auto file = folder.getChildFile ("Readable.vk");
+    ASSERT_TRUE (file.replaceWithText ("old"));
+    const fs::path path (file.getFullPathName().toStdString());
+    fs::permissions (path, fs::perms (0644));
+
+    ReplacementFile replacement (path);
+    ASSERT_TRUE (replacement.write (juce::MemoryBlock ("new", 3)));
+
+    // Another user who opened it now would read the new bytes later through that descriptor.
+    const auto written = folder.findChildFiles (juce::File::findFiles, false, "*.tmp");
+    ASSERT_EQ (written.size(), 1);
+    EXPECT_EQ (fs::status (written[0].getFullPathName().toStdString()).permissions(), fs::perms (0600));
+
+    ASSERT_TRUE (replacement.replaceTarget());
+    EXPECT_EQ (file.loadFileAsString(), "new");
+    EXPECT_EQ (fs::status (path).permissions(), fs::perms (0644));
+    EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
+}
+
+TEST_F (PresetFileTest, RelativeLinkInALinkedFolderIsFollowedAsTheSystemFollowsIt)
+{
+    // User is a link to real/sub, and its Fav.vk one to ../Shared/Fav.vk, which the system
+    // finds in real/Shared: there is no Shared folder beside User.
+    const auto real = home.getFolder().getChildFile ("real");
+    ASSERT_TRUE (real.getChildFile ("sub").createDirectory());
+    ASSERT_TRUE (real.getChildFile ("Shared").createDirectory());
+    ASSERT_TRUE (folder.deleteRecursively());
+    ASSERT_TRUE (real.getChildFile ("sub").createSymbolicLink (folder, false));
+    ASSERT_EQ (symlink ("../Shared/Fav.vk", folder.getChildFile ("Fav.vk").getFullPathName().toRawUTF8()), 0);
+
+    const auto link = folder.getChildFile ("Fav.vk");
+    const auto shared = real.getChildFile ("Shared/Fav.vk");
+
+    setPlainValues (processor, someValues());
+    presets.savePreset (link);
+
+    EXPECT_EQ (presets.getCurrentPresetPath(), link.getFullPathName());
+    EXPECT_TRUE (link.isSymbolicLink());
+    EXPECT_EQ (shared.getParentDirectory().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
+    EXPECT_FALSE (folder.getSiblingFile ("Shared").exists());
+
+    setPlainValues (processor, otherValues());
+    presets.loadPreset (shared);
+    expectPlainValues (processor, someValues());
+}
+
+TEST_F (PresetFileTest, SaveKeepsTheOwnerAndGroupWhereTheProcessMaySetThem)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another user";
+
+    constexpr uid_t user = 1234;
+    constexpr gid_t group = 1234;
+    const auto file = folder.getChildFile ("Theirs.vk");
+    const auto* path = file.getFullPathName().toRawUTF8();
+
+    // The set-user and set-group bits too, which a change of owner clears.
+    for (const auto mode : { 0640u, 06750u })
+    {
+        SCOPED_TRACE (mode);
+        presets.savePreset (file);
+        ASSERT_EQ (chown (path, user, group), 0);
+        ASSERT_EQ (chmod (path, mode), 0);
+
+        setPlainValues (processor, someValues());
+        presets.savePreset (file);
+
+        struct stat info {};
+        ASSERT_EQ (stat (path, &info), 0);
+        EXPECT_EQ (info.st_uid, user);
+        EXPECT_EQ (info.st_gid, group);
+        EXPECT_EQ (info.st_mode & 07777, mode) << std::oct << info.st_mode;
+
+        setPlainValues (processor, otherValues());
+        presets.loadPreset (file);
+        expectPlainValues (processor, someValues());
+    }
+
+    // A user may not give the file to a group of which they are no member: their save makes it
+    // their own group's, as a new file would be, rather than fail.
+    const auto shared = home.getFolder().getChildFile ("Shared");
+    ASSERT_TRUE (shared.createDirectory());
+    ASSERT_EQ (chmod (home.getFolder().getFullPathName().toRawUTF8(), 0755), 0);
+    ASSERT_EQ (chown (shared.getFullPathName().toRawUTF8(), user, group), 0);
+    const auto theirs = shared.getChildFile ("Theirs.vk");
+    presets.savePreset (theirs);
+    ASSERT_EQ (chown (theirs.getFullPathName().toRawUTF8(), user, 0), 0);
+
+    const auto child = fork();
+    ASSERT_GE (child, 0);
+
+    if (child == 0)
+    {
+        const auto saved = setgroups (0, nullptr) == 0 && setgid (group) == 0 && setuid (user) == 0
+                           && vaskebrinReplaceFile (theirs, juce::MemoryBlock ("new", 3));
+        _exit (saved ? 0 : 1);
+    }
+
+    int status = 0;
+    ASSERT_EQ (waitpid (child, &status, 0), child);
+    EXPECT_TRUE (WIFEXITED (status) && WEXITSTATUS (status) == 0) << "status " << status;
+    EXPECT_EQ (theirs.loadFileAsString(), "new");
+
+    struct stat info {};
+    ASSERT_EQ (stat (theirs.getFullPathName().toRawUTF8(), &info), 0);
+    EXPECT_EQ (info.st_uid, user);
+    EXPECT_EQ (info.st_gid, group);
 }

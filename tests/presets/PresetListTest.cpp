@@ -4,12 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace vaskebrin;
@@ -233,23 +230,8 @@ TEST_F (PresetListTest, SaveKilledBeforeItsRenameLeavesNothingThatIsListed)
     presets.setCurrentPresetPath (folder.getChildFile ("A.vk").getFullPathName());
     const auto listed = listedNames();
 
-    // The system kills a process that writes past its file-size limit, as a host crash would
-    // end the save: the temporary file stays behind, empty.
-    const auto child = fork();
-    ASSERT_GE (child, 0);
-
-    if (child == 0)
-    {
-        std::signal (SIGXFSZ, SIG_DFL);
-        const rlimit limit { 0, 0 };
-        setrlimit (RLIMIT_FSIZE, &limit);
-        presets.savePreset (saved);
-        _exit (0);
-    }
-
-    int status = 0;
-    ASSERT_EQ (waitpid (child, &status, 0), child);
-    ASSERT_TRUE (WIFSIGNALED (status) && WTERMSIG (status) == SIGXFSZ) << "status " << status;
+    // The temporary file stays behind, empty.
+    saveKilledAtTheFirstByte (presets, saved);
 
     const auto leftBehind = folder.findChildFiles (juce::File::findFiles, false, "*");
     ASSERT_EQ (leftBehind.size(), 3);

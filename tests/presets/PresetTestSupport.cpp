@@ -2,6 +2,12 @@
 
 #include "processor/ParameterIdentifiers.h"
 
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace vaskebrin::test
 {
 const std::vector<PlainValue>& someValues()
@@ -83,6 +89,39 @@ juce::MemoryBlock createChunk (const juce::String& text, juce::int32 lengthField
     return out.getMemoryBlock();
 }
 
+bool NodeIdentity::operator== (const NodeIdentity& other) const noexcept
+{
+    return device == other.device && inode == other.inode && mode == other.mode;
+}
+
+std::optional<NodeIdentity> identifyNode (const juce::File& file)
+{
+    struct stat info {};
+
+    if (::stat (file.getFullPathName().toRawUTF8(), &info) != 0)
+        return std::nullopt;
+
+    return NodeIdentity { info.st_dev, info.st_ino, info.st_mode };
+}
+
+juce::Array<juce::File> makeNodesThatAreNoRegularFiles (const juce::File& folder)
+{
+    const auto fifo = folder.getChildFile ("fifo");
+    EXPECT_EQ (::mkfifo (fifo.getFullPathName().toRawUTF8(), 0644), 0);
+    juce::Array<juce::File> nodes { fifo };
+
+    struct stat null {};
+
+    if (::geteuid() == 0 && ::stat ("/dev/null", &null) == 0)
+    {
+        const auto device = folder.getChildFile ("null");
+        EXPECT_EQ (::mknod (device.getFullPathName().toRawUTF8(), S_IFCHR | 0666, null.st_rdev), 0);
+        nodes.add (device);
+    }
+
+    return nodes;
+}
+
 void PresetFolderTest::SetUp()
 {
     ASSERT_TRUE (folder.createDirectory());
@@ -97,5 +136,24 @@ ChangeCounter::ChangeCounter (juce::ChangeBroadcaster& broadcasterToWatch)
 ChangeCounter::~ChangeCounter()
 {
     broadcaster.removeChangeListener (this);
+}
+
+void saveKilledAtTheFirstByte (PresetManager& presets, const juce::File& file)
+{
+    const auto child = fork();
+    ASSERT_GE (child, 0);
+
+    if (child == 0)
+    {
+        std::signal (SIGXFSZ, SIG_DFL);
+        const rlimit limit { 0, 0 };
+        setrlimit (RLIMIT_FSIZE, &limit);
+        presets.savePreset (file);
+        _exit (0);
+    }
+
+    int status = 0;
+    ASSERT_EQ (waitpid (child, &status, 0), child);
+    ASSERT_TRUE (WIFSIGNALED (status) && WTERMSIG (status) == SIGXFSZ) << "status " << status;
 }
 } // namespace vaskebrin::test

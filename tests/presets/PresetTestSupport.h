@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace vaskebrin::test
 {
@@ -34,6 +37,26 @@ juce::String parametersXml (const std::vector<PlainValue>& values, const juce::S
 // A state chunk laid out as the framework writes it, with the length field given or right.
 juce::MemoryBlock createChunk (const juce::String& text);
 juce::MemoryBlock createChunk (const juce::String& text, juce::int32 lengthField);
+
+// What a path leads to, links followed: equal for the very same node, still of its kind.
+struct NodeIdentity
+{
+    dev_t device;
+    ino_t inode;
+    mode_t mode;
+
+    bool operator== (const NodeIdentity& other) const noexcept;
+};
+
+std::optional<NodeIdentity> identifyNode (const juce::File& file);
+
+// Made in the folder, what no save may turn into a regular file: a FIFO and, when the tests
+// run as root, who may make one, a character device with the number of /dev/null.
+juce::Array<juce::File> makeNodesThatAreNoRegularFiles (const juce::File& folder);
+
+// Saves in a child process that the system kills at the first byte written, as a host crash
+// would end the save: what the save made before stays behind.
+void saveKilledAtTheFirstByte (PresetManager& presets, const juce::File& file);
 
 // A processor in a temporary HOME with an empty User folder in the product's preset folder.
 class PresetFolderTest : public testing::Test

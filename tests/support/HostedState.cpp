@@ -2,6 +2,21 @@
 
 namespace vaskebrin::test
 {
+namespace
+{
+juce::MemoryBlock withPluginChunk (const juce::MemoryBlock& hostState, const juce::MemoryBlock& chunk)
+{
+    auto hostXml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), static_cast<int> (hostState.getSize()));
+    auto* component = hostXml->getChildByName ("IComponent");
+    component->deleteAllChildElements();
+    component->addTextElement (chunk.toBase64Encoding());
+
+    juce::MemoryBlock result;
+    juce::AudioProcessor::copyXmlToBinary (*hostXml, result);
+    return result;
+}
+} // namespace
+
 juce::MemoryBlock saveState (juce::AudioPluginInstance& instance)
 {
     juce::MemoryBlock state;
@@ -30,15 +45,21 @@ juce::MemoryBlock withPluginState (const juce::MemoryBlock& hostState, const juc
 {
     juce::MemoryBlock chunk;
     juce::AudioProcessor::copyXmlToBinary (pluginState, chunk);
+    return withPluginChunk (hostState, chunk);
+}
 
-    auto hostXml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), static_cast<int> (hostState.getSize()));
-    auto* component = hostXml->getChildByName ("IComponent");
-    component->deleteAllChildElements();
-    component->addTextElement (chunk.toBase64Encoding());
-
-    juce::MemoryBlock result;
-    juce::AudioProcessor::copyXmlToBinary (*hostXml, result);
-    return result;
+juce::MemoryBlock withPluginText (const juce::MemoryBlock& hostState, const juce::String& pluginStateText)
+{
+    // Framed as AudioProcessor::copyXmlToBinary frames the text it writes.
+    juce::MemoryBlock chunk;
+    {
+        juce::MemoryOutputStream out (chunk, false);
+        out.writeInt (0x21324356);
+        out.writeInt (static_cast<int> (pluginStateText.getNumBytesAsUTF8()));
+        out << pluginStateText;
+        out.writeByte (0);
+    }
+    return withPluginChunk (hostState, chunk);
 }
 
 juce::MemoryBlock withPresetPath (const juce::MemoryBlock& hostState, const juce::String& path)

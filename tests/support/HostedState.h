@@ -13,8 +13,10 @@ void restoreState (juce::AudioPluginInstance& instance, const juce::MemoryBlock&
 // The host keeps the plug-in's chunk in base64 inside an element of its own.
 std::unique_ptr<juce::XmlElement> pluginStateIn (const juce::MemoryBlock& hostState);
 
-// The host state with the plug-in's own chunk replaced.
+// The host state with the plug-in's own chunk replaced: by the element as the framework
+// writes it, or by the text as it stands.
 juce::MemoryBlock withPluginState (const juce::MemoryBlock& hostState, const juce::XmlElement& pluginState);
+juce::MemoryBlock withPluginText (const juce::MemoryBlock& hostState, const juce::String& pluginStateText);
 
 // The host state with the plug-in's current preset path replaced.
 juce::MemoryBlock withPresetPath (const juce::MemoryBlock& hostState, const juce::String& path);

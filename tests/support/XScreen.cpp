@@ -1,9 +1,12 @@
 #include "support/XScreen.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xcomposite.h>
+
+#include <unistd.h>
 
 namespace vaskebrin::test
 {
@@ -78,6 +81,42 @@ struct XScreen::Connection
 
             window = parent;
         }
+    }
+
+    // The process that the window's client says it runs in, from the property the framework
+    // sets on its windows; 0 when it sets none.
+    unsigned long processOf (::Window window) const
+    {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, remaining = 0;
+        unsigned char* data = nullptr;
+        unsigned long pid = 0;
+
+        if (XGetWindowProperty (display, window, XInternAtom (display, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL,
+                                &type, &format, &count, &remaining, &data)
+                == Success
+            && data != nullptr)
+        {
+            if (format == 32 && count == 1)
+                pid = *reinterpret_cast<unsigned long*> (data);
+
+            XFree (data);
+        }
+
+        return pid;
+    }
+
+    juce::String titleOf (::Window window) const
+    {
+        XTextProperty name {};
+
+        if (XGetWMName (display, window, &name) == 0 || name.value == nullptr)
+            return {};
+
+        const juce::String title (juce::CharPointer_UTF8 (reinterpret_cast<const char*> (name.value)), name.nitems);
+        XFree (name.value);
+        return title;
     }
 
     // Whether the point lands in the window or one of its children, going down the stack of
@@ -214,5 +253,32 @@ juce::Image XScreen::capture (void* window) const
 
     XDestroyImage (pixels);
     return image;
+}
+
+juce::Array<void*> XScreen::findWindowsTitled (const juce::String& title) const
+{
+    const auto& c = *connection;
+    ::Window windowRoot = 0, parent = 0;
+    ::Window* children = nullptr;
+    unsigned int numChildren = 0;
+    juce::Array<void*> found;
+
+    if (XQueryTree (c.display, c.root, &windowRoot, &parent, &children, &numChildren) == 0)
+        return found;
+
+    for (unsigned int index = 0; index < numChildren; ++index)
+    {
+        const auto window = children[index];
+        XWindowAttributes attributes;
+
+        if (XGetWindowAttributes (c.display, window, &attributes) != 0 && attributes.map_state == IsViewable
+            && c.processOf (window) == static_cast<unsigned long> (getpid()) && c.titleOf (window) == title)
+            found.add (reinterpret_cast<void*> (static_cast<juce::pointer_sized_uint> (window)));
+    }
+
+    if (children != nullptr)
+        XFree (children);
+
+    return found;
 }
 } // namespace vaskebrin::test

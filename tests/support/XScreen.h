@@ -41,6 +41,10 @@ public:
     // redirected window, its own picture whatever lies over it.
     juce::Image capture (void* window) const;
 
+    // The shown top-level windows of this process with the title, whichever copy of the
+    // framework made them: the test's own or the plug-in's.
+    juce::Array<void*> findWindowsTitled (const juce::String& title) const;
+
 private:
     struct Connection;
     std::unique_ptr<Connection> connection;
