@@ -80,14 +80,29 @@ juce::XmlElement createStateDocument (const juce::XmlElement* parametersElement,
 // parameter that the tree lacks, and each value written back in full.
 constexpr size_t connectedParametersAllowance = 1024;
 
+void removeText (juce::XmlElement& element)
+{
+    element.deleteAllTextElements();
+
+    for (auto* child : element.getChildIterator())
+        removeText (*child);
+}
+
 // What the plug-in would write with these parameters and this path, the state chunk and the
 // preset file, must lie within its own readers' bound. The writer escapes characters that a
 // file may hold plainly, so a file within the bound can come back several times its size.
-// The element as read is measured: the tree made from it writes no more than it does.
+// The element is measured as the tree made from it holds it, without text between elements,
+// which the framework's one-line writer also cannot write after a text: the tree writes no
+// more than that.
 bool writtenFormsFitTheBound (const juce::XmlElement* parametersElement, const juce::String& presetPath)
 {
-    const auto chunkSize = vaskebrinStateChunkSize (createStateDocument (parametersElement, presetPath));
-    const auto fileSize = vaskebrinXmlFileSize (createPresetDocument (parametersElement));
+    auto elements = parametersElement != nullptr ? std::make_unique<juce::XmlElement> (*parametersElement) : nullptr;
+
+    if (elements != nullptr)
+        removeText (*elements);
+
+    const auto chunkSize = vaskebrinStateChunkSize (createStateDocument (elements.get(), presetPath));
+    const auto fileSize = vaskebrinXmlFileSize (createPresetDocument (elements.get()));
     return juce::jmax (chunkSize, fileSize) + connectedParametersAllowance <= kMaximumPresetSize;
 }
 } // namespace

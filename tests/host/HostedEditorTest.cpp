@@ -285,13 +285,7 @@ TEST_F (HostedEditorTest, PresetButtonsStepPastAPresetThatDoesNotLoad)
 TEST_F (HostedEditorTest, OneClickPastManyPresetsOfAnotherProductShowsOneWarning)
 {
     const juce::String warningTitle ("Vaskebrin Kelvo v2");
-    ASSERT_TRUE (factoryFolder().createDirectory());
-    ASSERT_TRUE (factoryFolder().getChildFile ("Default.vk").replaceWithText (presetSettingMix (25)));
-    ASSERT_TRUE (factoryFolder().getChildFile ("Escaped.vk").replaceWithText (presetSettingMix (40).replace ("<Parameters>", "<Parameters q='" + juce::String::repeatedString ("\"", 12000) + "'>")));
-    ASSERT_TRUE (factoryFolder().getChildFile ("Full.vk").replaceWithText (presetSettingMix (60)));
-
-    for (int index = 10; index < 50; ++index)
-        ASSERT_TRUE (factoryFolder().getChildFile ("Faded " + juce::String (index) + ".vk").replaceWithText (presetSettingMix (90).replace ("Kelvo v2", "Kelvo v1")));
+    ASSERT_TRUE (writePresetsToStepPast (factoryFolder()));
 
     openEditor();
     ASSERT_TRUE (settledPicture (baseSize).isValid());

@@ -27,6 +27,8 @@ const juce::Point<int> nextPresetButton { 422, 26 };
 const juce::Point<int> savePresetButton { 474, 26 };
 
 // The shown top-level windows with the title: the system's file dialogs and message boxes.
+// A window's title comes from the thread that owns it, which may be busy waiting for the
+// caller: then that window is passed over.
 juce::Array<HWND> findWindowsTitled (const wchar_t* title)
 {
     struct Search
@@ -39,9 +41,11 @@ juce::Array<HWND> findWindowsTitled (const wchar_t* title)
                  {
                      auto& s = *reinterpret_cast<Search*> (parameter);
                      wchar_t text[64] {};
-                     GetWindowTextW (window, text, 64);
+                     DWORD_PTR length = 0;
+                     const auto answered = SendMessageTimeoutW (window, WM_GETTEXT, 64, reinterpret_cast<LPARAM> (text),
+                                                                SMTO_ABORTIFHUNG, 100, &length);
 
-                     if (IsWindowVisible (window) && std::wcscmp (text, s.title) == 0)
+                     if (answered != 0 && IsWindowVisible (window) && std::wcscmp (text, s.title) == 0)
                          s.found.add (window);
 
                      return TRUE;
@@ -383,14 +387,7 @@ TEST_F (HostedWindowsEditorTest, SavedPresetIsListedAndSteppedTo)
 // stepped past too.
 TEST_F (HostedWindowsEditorTest, OneClickPastManyPresetsOfAnotherProductShowsOneWarning)
 {
-    const auto factory = commonPresetFolder().getChildFile ("Factory");
-    ASSERT_TRUE (factory.createDirectory());
-    ASSERT_TRUE (factory.getChildFile ("Default.vk").replaceWithText (presetSettingMix (25)));
-    ASSERT_TRUE (factory.getChildFile ("Escaped.vk").replaceWithText (presetSettingMix (40).replace ("<Parameters>", "<Parameters q='" + juce::String::repeatedString ("\"", 12000) + "'>")));
-    ASSERT_TRUE (factory.getChildFile ("Full.vk").replaceWithText (presetSettingMix (60)));
-
-    for (int index = 10; index < 50; ++index)
-        ASSERT_TRUE (factory.getChildFile ("Faded " + juce::String (index) + ".vk").replaceWithText (presetSettingMix (90).replace ("Kelvo v2", "Kelvo v1")));
+    ASSERT_TRUE (writePresetsToStepPast (commonPresetFolder().getChildFile ("Factory")));
 
     openEditor();
     ASSERT_TRUE (editorReaches ({ 498, 330 }));

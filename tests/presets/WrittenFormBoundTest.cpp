@@ -126,9 +126,10 @@ TEST_F (WrittenFormBoundTest, StateChunkIsRefusedWhenWhatThePluginWritesFromItWo
     const auto start = folder.getChildFile ("Start.vk").getFullPathName();
     presets.setCurrentPresetPath (start);
 
-    const auto chunkWith = [] (const juce::String& attributes, const juce::String& presetPath)
+    // What follows the Parameters element's name: its attributes, or more.
+    const auto chunkWith = [] (const juce::String& afterTheName, const juce::String& presetPath)
     {
-        return createChunk ("<?xml version=\"1.0\" encoding=\"UTF-8\"?> <Vaskebrin presetPath=\"" + presetPath + "\"><Parameters" + attributes
+        return createChunk ("<?xml version=\"1.0\" encoding=\"UTF-8\"?> <Vaskebrin presetPath=\"" + presetPath + "\"><Parameters" + afterTheName
                             + "><PARAM id=\"Mix\" value=\"42\"/></Parameters></Vaskebrin>");
     };
 
@@ -143,6 +144,8 @@ TEST_F (WrittenFormBoundTest, StateChunkIsRefusedWhenWhatThePluginWritesFromItWo
         { "quotes in single quotes", chunkWith (attributeOf ("\"", 12000), "/p.vk"), false },
         { "a path of accented letters", chunkWith ({}, "/" + juce::String::repeatedString (juce::String::fromUTF8 ("\xc3\xa9"), 20000)), false },
         { "a long plain path", chunkWith ({}, "/" + juce::String::repeatedString ("x", 40000)), true },
+        // The framework's one-line writer cannot write an element with children after a text.
+        { "text before nested elements", chunkWith ("><a>text<b><c/></b></a", "/p.vk"), true },
     };
 
     for (const auto& c : cases)

@@ -75,4 +75,17 @@ juce::String presetSettingMix (int mix)
            "<Parameters><PARAM id=\"Mix\" value=\""
            + juce::String (mix) + "\"/></Parameters></Vaskebrin>\n";
 }
+
+bool writePresetsToStepPast (const juce::File& folder)
+{
+    auto written = folder.createDirectory().wasOk()
+                   && folder.getChildFile ("Default.vk").replaceWithText (presetSettingMix (25))
+                   && folder.getChildFile ("Escaped.vk").replaceWithText (presetSettingMix (40).replace ("<Parameters>", "<Parameters q='" + juce::String::repeatedString ("\"", 12000) + "'>"))
+                   && folder.getChildFile ("Full.vk").replaceWithText (presetSettingMix (60));
+
+    for (int index = 10; index < 50; ++index)
+        written = written && folder.getChildFile ("Faded " + juce::String (index) + ".vk").replaceWithText (presetSettingMix (90).replace ("Kelvo v2", "Kelvo v1"));
+
+    return written;
+}
 } // namespace vaskebrin::test

@@ -23,4 +23,9 @@ juce::MemoryBlock withPresetPath (const juce::MemoryBlock& hostState, const juce
 
 // The text of a preset file that sets Mix alone.
 juce::String presetSettingMix (int mix);
+
+// A folder that one click of next steps through from Default.vk (Mix 25) to Full.vk (Mix 60),
+// past a preset whose own state chunk would be too large to restore and forty presets of an
+// older version, as a folder of old files copied in holds them. Whether every file was written.
+bool writePresetsToStepPast (const juce::File& folder);
 } // namespace vaskebrin::test
