@@ -19,6 +19,7 @@ toolchain="$root/cmake/WindowsCrossToolchain.cmake"
 # Debian's framework leaves libpng and libjpeg to the system, and Debian has no MinGW build of
 # them: they are cross-built from Debian's own source packages and kept here between runs.
 libraries="$build/libraries"
+apt_state="$build/apt"
 
 export CCACHE_BASEDIR="$root"
 
@@ -31,32 +32,30 @@ fi
 # apt with a private state: the machine's own archives, as source entries, and lists and
 # downloads of its own, so nothing of the system's apt set-up changes.
 private_apt() {
-    local apt="$build/apt"
     local options=(
-        -o "Dir::Etc::SourceList=$apt/sources.list"
-        -o "Dir::Etc::SourceParts=$apt/sources.list.d"
-        -o "Dir::State::Lists=$apt/lists"
-        -o "Dir::Cache=$apt/cache"
+        -o "Dir::Etc::SourceList=$apt_state/sources.list"
+        -o "Dir::Etc::SourceParts=$apt_state/sources.list.d"
+        -o "Dir::State::Lists=$apt_state/lists"
+        -o "Dir::Cache=$apt_state/cache"
         -o "APT::Sandbox::User=$(id -un)"
     )
     apt-get "${options[@]}" "$@"
 }
 
 write_source_entries() {
-    local apt="$build/apt"
-    rm -rf "$apt"
-    mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial"
+    rm -rf "$apt_state"
+    mkdir -p "$apt_state/sources.list.d" "$apt_state/lists/partial" "$apt_state/cache/archives/partial"
 
     local list
-    : > "$apt/sources.list"
+    : > "$apt_state/sources.list"
     for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
         if [[ -f "$list" ]]; then
-            sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$list" >> "$apt/sources.list"
+            sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$list" >> "$apt_state/sources.list"
         fi
     done
     for list in /etc/apt/sources.list.d/*.sources; do
         if [[ -f "$list" ]]; then
-            sed 's/^Types:.*/Types: deb-src/' "$list" > "$apt/sources.list.d/$(basename "$list")"
+            sed 's/^Types:.*/Types: deb-src/' "$list" > "$apt_state/sources.list.d/$(basename "$list")"
         fi
     done
 }
@@ -92,7 +91,7 @@ build_image_libraries() {
     cp "$jpeg/jpegint.h" "$libraries/include/"
     sed -i 's|^#ifndef __RPCNDR_H__.*|#if 1|' "$libraries/include/jconfig.h"
 
-    rm -rf "$sources" "$build/apt"
+    rm -rf "$sources" "$apt_state"
 }
 
 if [[ ! -f "$libraries/lib/libpng16.a" || ! -f "$libraries/lib/libjpeg.a" ]]; then

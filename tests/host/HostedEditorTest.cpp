@@ -78,21 +78,19 @@ protected:
 
     void TearDown() override
     {
-        editor.reset();
+        window.closeEditor();
         window.removeFromDesktop();
         instance.reset();
     }
 
     void openEditor()
     {
-        editor.reset (instance->createEditorIfNeeded());
-        ASSERT_NE (editor, nullptr);
-        window.show (*editor);
+        ASSERT_TRUE (window.openEditorOf (*instance));
     }
 
     void closeEditor()
     {
-        editor.reset();
+        window.closeEditor();
         waitForEmptyWindow();
     }
 
@@ -106,7 +104,7 @@ protected:
             << "the host window never showed itself without an editor";
     }
 
-    juce::Rectangle<int> editorSize() const { return editor->getLocalBounds(); }
+    juce::Rectangle<int> editorSize() const { return window.getEditorBounds(); }
 
     void* nativeWindow() const { return window.getPeer()->getNativeHandle(); }
 
@@ -188,7 +186,6 @@ protected:
     BundleHost host;
     std::unique_ptr<juce::AudioPluginInstance> instance;
     HostWindow window { notDrawnYet };
-    std::unique_ptr<juce::AudioProcessorEditor> editor;
 };
 } // namespace
 

@@ -146,7 +146,7 @@ protected:
 
     void TearDown() override
     {
-        editor.reset();
+        window.closeEditor();
         window.removeFromDesktop();
         instance.reset();
 
@@ -159,18 +159,16 @@ protected:
 
     void openEditor()
     {
-        editor.reset (instance->createEditorIfNeeded());
-        ASSERT_NE (editor, nullptr);
-        window.show (*editor);
+        ASSERT_TRUE (window.openEditorOf (*instance));
     }
 
     void closeEditor()
     {
-        editor.reset();
+        window.closeEditor();
         pumpMessages (50);
     }
 
-    juce::Rectangle<int> editorSize() const { return editor->getLocalBounds(); }
+    juce::Rectangle<int> editorSize() const { return window.getEditorBounds(); }
 
     bool editorReaches (juce::Rectangle<int> size)
     {
@@ -218,7 +216,6 @@ protected:
     BundleHost host;
     std::unique_ptr<juce::AudioPluginInstance> instance;
     HostWindow window { juce::Colours::magenta };
-    std::unique_ptr<juce::AudioProcessorEditor> editor;
 };
 } // namespace
 

@@ -7,10 +7,31 @@ HostWindow::HostWindow (juce::Colour fillColour)
 {
 }
 
-void HostWindow::show (juce::AudioProcessorEditor& editor)
+HostWindow::~HostWindow()
 {
-    setSize (editor.getWidth(), editor.getHeight());
-    addAndMakeVisible (editor);
+    closeEditor();
+}
+
+bool HostWindow::openEditorOf (juce::AudioPluginInstance& instance)
+{
+    editor.reset (instance.createEditorIfNeeded());
+
+    if (editor == nullptr)
+        return false;
+
+    setSize (editor->getWidth(), editor->getHeight());
+    addAndMakeVisible (*editor);
+    return true;
+}
+
+void HostWindow::closeEditor()
+{
+    editor.reset();
+}
+
+juce::Rectangle<int> HostWindow::getEditorBounds() const
+{
+    return editor != nullptr ? editor->getLocalBounds() : juce::Rectangle<int>();
 }
 
 void HostWindow::paint (juce::Graphics& g)
